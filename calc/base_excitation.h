@@ -1,0 +1,38 @@
+// Stationary response of the mass to a sinusoidal acceleration of the base.
+#pragma once
+
+#include <string_view>
+
+#include "calc/records.h"
+
+namespace calc {
+
+// Every number of one base-excitation calculation. The acceleration stays in
+// the input's unit; velocity and displacement follow from it.
+struct BaseExcitationValues {
+  double transmissibility = 0.0;  // T
+  double phaseRadians = 0.0;      // response acceleration lags input
+  double phaseDegrees = 0.0;
+  double acceleration = 0.0;      // A
+  double velocity = 0.0;          // V
+  double displacement = 0.0;      // D
+  std::string_view accelerationLabel;
+  std::string_view velocityLabel;
+  std::string_view displacementLabel;
+};
+
+// The acceleration unit a request's index stands for. Any index outside 0..3
+// is taken as "G", the entry the form selects whenever it fills the list.
+AccelUnit AccelUnitFromIndex(int amplitudeUnit);
+
+BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request, const ValidatedInputs& inputs,
+                                                 const DerivedQuantities& derived);
+
+ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& values);
+
+// ComputeBaseExcitationValues, then FormatBaseExcitationReport: three texts,
+// hasForceRatio false, forceRatioText empty.
+ResponseReport ComputeBaseExcitationResponse(const ResponseRequest& request, const ValidatedInputs& inputs,
+                                             const DerivedQuantities& derived);
+
+}  // namespace calc

@@ -1,0 +1,60 @@
+#include "calc/parse_number.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace calc {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The C locale, made once: strtod_l reads the point whatever the process
+// locale is.
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c;
+}
+
+// Length of the decimal-number prefix of text, 0 when there is none.
+std::size_t DecimalPrefixLength(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && IsDigit(text[j])) {
+      while (j < text.size() && IsDigit(text[j])) ++j;
+      i = j;
+    }
+  }
+  return i;
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && IsBlank(text[start])) ++start;
+  text.remove_prefix(start);
+  const std::size_t length = DecimalPrefixLength(text);
+  if (length == 0) return 0.0;
+  // The prefix holds only sign, digits, point and exponent, so strtod_l can
+  // neither see a hexadecimal or written infinity nor stop early.
+  const std::string prefix(text.substr(0, length));
+  return strtod_l(prefix.c_str(), nullptr, CLocale());
+}
+
+}  // namespace calc

@@ -1,0 +1,9 @@
+#include "calc/records.h"
+
+namespace calc {
+
+ExcitationKind ExcitationFromIndex(int index) {
+  return index == 0 ? ExcitationKind::AppliedForce : ExcitationKind::BaseExcitation;
+}
+
+}  // namespace calc

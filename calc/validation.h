@@ -1,0 +1,32 @@
+// The validation chain and the three derived quantities.
+#pragma once
+
+#include <string>
+
+#include "calc/records.h"
+
+namespace calc {
+
+inline constexpr const char* kQMessage = "Error:  Q must be > 0.5";
+inline constexpr const char* kNaturalFrequencyMessage = "Error:  natural frequency must be > 0.";
+inline constexpr const char* kExcitationFrequencyMessage = "Error:  excitation frequency must be > 0.";
+inline constexpr const char* kForceMessage = "Error:  force must be > 0.";
+inline constexpr const char* kBaseExcitationMessage = "Error:  base excitation must be > 0.";
+
+// The message for an amplitude that fails its check, by excitation.
+const char* AmplitudeMessage(ExcitationKind excitation);
+
+struct ValidationResult {
+  bool passed = false;
+  ValidatedInputs inputs;  // meaningful only when passed
+  std::string errorText;   // the first failure's message when !passed
+};
+
+// Q >= 0.5, then fn >= 1e-50, then f >= 1e-50, then amplitude >= 1e-50; each
+// text is parsed only once every earlier check has passed. A NaN fails.
+ValidationResult ValidateRequest(const ResponseRequest& request);
+
+// rho = f / fn; omega = 2pi * f; zeta = 1.0 / (2.0 * Q).
+DerivedQuantities DeriveQuantities(const ValidatedInputs& inputs);
+
+}  // namespace calc
