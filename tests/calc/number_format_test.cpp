@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "calc/number_format.h"
+#include "tests/calc/comma_locale.h"
+
+namespace calc {
+namespace {
+
+struct FormatCase {
+  double value;
+  const char* printed;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " -> \"" << c.printed << '"'; }
+
+class FormatG3Table : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatG3Table, PrintsLikePercent10Point3g) {
+  EXPECT_EQ(FormatG3(GetParam().value), GetParam().printed);
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatG3Table,
+    ::testing::Values(
+        // Three significant digits, right-aligned in ten characters.
+        FormatCase{1.33038, "      1.33"}, FormatCase{10.0499, "        10"}, FormatCase{0.0666, "    0.0666"},
+        FormatCase{-0.337, "    -0.337"}, FormatCase{90.0, "        90"}, FormatCase{0.5, "       0.5"},
+        FormatCase{0.0, "         0"}, FormatCase{-0.0, "        -0"}, FormatCase{999.4, "       999"},
+        // Exponent form when the rounded exponent is below -4 or at least 3.
+        FormatCase{999.5, "     1e+03"}, FormatCase{1234.0, "  1.23e+03"}, FormatCase{0.0001, "    0.0001"},
+        FormatCase{0.00009999, "    0.0001"}, FormatCase{0.00009994, "  9.99e-05"}, FormatCase{2.58e-06, "  2.58e-06"}, FormatCase{1.5e100, "  1.5e+100"},
+        FormatCase{-1.23456e-300, "-1.23e-300"}, FormatCase{4.9406564584124654e-324, " 4.94e-324"},
+        // Non-finite values.
+        FormatCase{kInf, "       inf"}, FormatCase{-kInf, "      -inf"}, FormatCase{kNaN, "       nan"},
+        FormatCase{-kNaN, "       nan"}));
+
+TEST(FormatG3, AgreesWithPrintfInTheCLocaleOverManyMagnitudes) {
+  for (double value = 1e-30; value < 1e30; value *= 3.7) {
+    for (double v : {value, -value, value * 1.0005}) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%10.3g", v);
+      EXPECT_EQ(FormatG3(v), expected);
+    }
+  }
+}
+
+TEST(FormatG3, IgnoresTheProcessLocale) {
+  testing::CommaLocale comma;
+  ASSERT_TRUE(comma.active()) << "de_DE.UTF-8 is not installed (scripts/install-deps generates it)";
+  char localized[32];
+  std::snprintf(localized, sizeof localized, "%10.3g", 1.33038);
+  ASSERT_STREQ(localized, "      1,33");  // what plain printf writes here
+  EXPECT_EQ(FormatG3(1.33038), "      1.33");
+  EXPECT_EQ(FormatG3(2.58e-06), "  2.58e-06");
+}
+
+TEST(FormatText, ExpandsNumbersAndLabelsInOrder) {
+  EXPECT_EQ(FormatText(" =%10.3g %s \r\n =%10.3g", {0.5, std::string_view("mm"), 2.0}),
+            " =       0.5 mm \r\n =         2");
+  EXPECT_EQ(FormatText("no conversions 100%", {}), "no conversions 100%");
+}
+
+}  // namespace
+}  // namespace calc
