@@ -1,0 +1,33 @@
+// resonax-calc: the response calculation from a shell.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <vector>
+
+#include "cli/batch_command.h"
+#include "cli/command.h"
+#include "cli/single_command.h"
+
+int main(int argc, char** argv) {
+  // Only iostreams write to the standard streams; unsynchronised they buffer
+  // by themselves, which batch output needs to be fast.
+  std::ios::sync_with_stdio(false);
+
+  CLI::App app{"Steady-state response of a mass-spring-damper system to sinusoidal excitation", "resonax-calc"};
+  app.set_version_flag("--version", RESONAX_VERSION);
+  app.require_subcommand(1);
+  const std::vector<cli::RegisteredCommand> commands = {
+      cli::RegisterForceCommand(app),
+      cli::RegisterBaseCommand(app),
+      cli::RegisterBatchCommand(app),
+  };
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // Help and version exit 0; every other parse error is a usage error.
+    return app.exit(error) == 0 ? cli::kExitSuccess : cli::kExitUsageError;
+  }
+  for (const cli::RegisteredCommand& command : commands)
+    if (command.command->parsed()) return command.run();
+  return cli::kExitUsageError;
+}

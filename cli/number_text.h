@@ -1,0 +1,16 @@
+// Whether a text is a number and nothing else, by the core's decimal grammar.
+#pragma once
+
+#include <string_view>
+
+namespace cli {
+
+// True when the text, after removing the white space the core skips (blank,
+// \t, \n, \v, \f, \r) at both ends, is exactly one number of the grammar that
+// calc::ParseNumber reads: [+-] digits [. digits] [(e|E) [+-] digits], at
+// least one digit in the mantissa (".5" and "5." are numbers). Written
+// infinities and NaNs, hexadecimal, commas, a bare exponent letter ("1e") and
+// any trailing character make it false, as does an empty text.
+bool IsWhollyNumber(std::string_view text);
+
+}  // namespace cli
