@@ -1,0 +1,30 @@
+#include "app/resonax_app.h"
+
+#include "form/response_form.h"
+
+// The one application object, built before the entry runs.
+CResonaxApp theApp;
+
+CResonaxApp::CResonaxApp() : CWinApp(nullptr) {}
+
+const MessageMap* CResonaxApp::GetThisMessageMap() {
+  static const MessageMapEntry entries[] = {
+      on::Command(ID_HELP, &CResonaxApp::OnHelp),  // CWinApp::OnHelp
+  };
+  static constexpr MessageMap map{&CWinApp::GetThisMessageMap, entries};
+  return &map;
+}
+
+const MessageMap* CResonaxApp::GetMessageMap() const { return GetThisMessageMap(); }
+
+// The whole life of the program is the main form's modal run; returning
+// FALSE ends the process instead of entering a message loop.
+BOOL CResonaxApp::InitInstance() {
+  AfxEnableControlContainer();
+  Enable3dControls();
+
+  CResponseForm form;
+  m_pMainWnd = &form;
+  form.DoModal();
+  return FALSE;
+}

@@ -1,0 +1,14 @@
+// The application object: runs the main form and ends when it closes.
+#pragma once
+
+#include "platform/cwinapp.h"
+
+class CResonaxApp : public CWinApp {
+ public:
+  CResonaxApp();
+  BOOL InitInstance() override;
+
+ protected:
+  const MessageMap* GetMessageMap() const override;
+  static const MessageMap* GetThisMessageMap();
+};

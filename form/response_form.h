@@ -1,0 +1,53 @@
+// The main form: the excitation choice, the input fields with their units,
+// "Calculate" and the result fields, on template IDD_RESPONSE_FORM.
+#pragma once
+
+#include "platform/cdialog.h"
+#include "platform/controls.h"
+
+class CResponseForm : public CDialog {
+ public:
+  explicit CResponseForm(CWnd* pParent = nullptr);
+  ~CResponseForm() override;
+
+ protected:
+  const MessageMap* GetMessageMap() const override;
+  static const MessageMap* GetThisMessageMap();
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+
+  // Hides the result controls and blanks the result fields.
+  void HideResults();
+
+  void OnExcitationSelected();
+  void OnInputChanged();
+  void OnCalculate();
+
+ private:
+  void HideInputControls();
+  void SetUpAppliedForce();
+  void SetUpBaseExcitation();
+
+  // Declaration order is construction order. The contact window joins as the
+  // first member when the "Visit Web Site" handler comes.
+  CEdit m_forceRatioResult;
+  CStatic m_massLabel;
+  CListBox m_massUnits;
+  CEdit m_mass;
+  CEdit m_magnitudeResult;
+  CEdit m_responseResult;
+  CButton m_resultsGroup;
+  CEdit m_phaseResult;
+  CListBox m_amplitudeUnits;
+  CEdit m_amplitudeLabel;
+  CEdit m_amplitude;
+  CStatic m_qLabel;
+  CEdit m_q;
+  CStatic m_naturalFrequencyLabel;
+  CEdit m_naturalFrequency;
+  CButton m_dataGroup;
+  CEdit m_excitationFrequency;
+  CEdit m_frequencyLabel;
+  CListBox m_excitationList;
+  HICON m_hIcon;
+};

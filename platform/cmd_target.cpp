@@ -1,0 +1,29 @@
+#include "platform/cmd_target.h"
+
+const MessageMap* CCmdTarget::GetThisMessageMap() {
+  static constexpr MessageMap map{nullptr, {}};
+  return &map;
+}
+
+const MessageMap* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+
+BOOL CCmdTarget::OnCmdMsg(int id, UINT code) {
+  const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), MapEntryKind::Command,
+                                                  WM_COMMAND, code, id);
+  if (entry == nullptr) return FALSE;
+  CallHandler(*entry, 0, 0);
+  return TRUE;
+}
+
+void CCmdTarget::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam) {
+  struct Caller {
+    CCmdTarget* target;
+    WPARAM wParam;
+    LPARAM lParam;
+    void operator()(VoidHandler handler) const { (target->*handler)(); }
+    void operator()(WordLongHandler handler) const {
+      (target->*handler)(static_cast<UINT>(wParam), lParam);
+    }
+  };
+  std::visit(Caller{this, wParam, lParam}, entry.handler);
+}

@@ -1,0 +1,75 @@
+#include "platform/cwinapp.h"
+
+#include <QApplication>
+
+#include "platform/detail/native_window.h"
+
+namespace {
+
+// The one application object of the process, as its constructor registers it.
+CWinApp* g_application = nullptr;
+
+std::string WithoutExtension(std::string name) {
+  if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName) { g_application = this; }
+
+CWinApp::~CWinApp() {
+  if (g_application == this) g_application = nullptr;
+}
+
+const MessageMap* CWinApp::GetThisMessageMap() {
+  static constexpr MessageMap map{&CCmdTarget::GetThisMessageMap, {}};
+  return &map;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::ExitInstance() { return 0; }
+
+HICON CWinApp::LoadIcon(UINT id) const { return FindIcon(m_hInstance, static_cast<int>(id)); }
+
+BOOL CWinApp::Enable3dControls() { return TRUE; }
+
+void CWinApp::OnHelp() {}
+
+CWinApp* AfxGetApp() { return g_application; }
+
+CWnd* AfxGetMainWnd() { return g_application != nullptr ? g_application->m_pMainWnd : nullptr; }
+
+HINSTANCE AfxGetResourceHandle() { return g_application != nullptr ? g_application->m_hInstance : nullptr; }
+
+void AfxEnableControlContainer() {}
+
+void AfxWinInit(HINSTANCE module, const char* programPath) {
+  CWinApp* app = AfxGetApp();
+  if (app == nullptr) return;
+  app->m_hInstance = module;
+  if (app->m_pszAppName == nullptr) {
+    // The program file's name as the module records it, else as started.
+    const char* recorded = FindVersionString(module, "OriginalFilename");
+    app->m_appName = WithoutExtension(recorded != nullptr ? recorded : BaseName(programPath));
+    app->m_pszAppName = app->m_appName.c_str();
+  }
+  QCoreApplication::setApplicationName(platform::detail::ToQString(app->m_pszAppName));
+}
+
+int AfxWinMain(HINSTANCE module, int argc, char** argv, int) {
+  // The toolkit takes its own options off the command line; the program
+  // reads nothing else from it.
+  QApplication application(argc, argv);
+  AfxWinInit(module, argc > 0 ? argv[0] : "");
+  CWinApp* app = AfxGetApp();
+  if (app == nullptr) return -1;
+  if (app->InitInstance()) application.exec();
+  return app->ExitInstance();
+}

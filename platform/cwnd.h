@@ -1,0 +1,71 @@
+// A window object: wraps one window of the layer (a dialog or one of its
+// controls) while attached to it, and receives its messages through its map.
+#pragma once
+
+#include "platform/cmd_target.h"
+#include "platform/cstring.h"
+#include "platform/resource_types.h"
+#include "platform/win_types.h"
+
+namespace platform::detail {
+class NativeWindow;
+}
+// The handle of a live window; valid from its creation to its destruction.
+using HWND = platform::detail::NativeWindow*;
+
+struct MSG {
+  HWND hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+};
+
+class CWnd : public CCmdTarget {
+ public:
+  CWnd() = default;
+  ~CWnd() override;
+
+  HWND m_hWnd = nullptr;
+  HWND GetSafeHwnd() const { return m_hWnd; }
+
+  // Attaches this object to an existing window, running PreSubclassWindow;
+  // the object is detached again when the window is destroyed.
+  BOOL SubclassWindow(HWND hWnd);
+  HWND Detach();
+
+  // SW_SHOW or SW_HIDE; the result tells whether the window was visible.
+  BOOL ShowWindow(int nCmdShow);
+  BOOL IsWindowVisible() const;
+  void SetWindowText(LPCTSTR text);
+  void GetWindowText(CString& text) const;
+  int GetDlgCtrlID() const;
+  DWORD GetStyle() const;
+  void SetFocus();
+  // WM_SETICON: the large (TRUE) or small (FALSE) icon of a top-level window.
+  HICON SetIcon(HICON icon, BOOL bigIcon);
+
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  // Called by the dialog's message loop for each input message bound for this
+  // window before it is dispatched; TRUE means it was handled.
+  virtual BOOL PreTranslateMessage(MSG* msg);
+
+  // The entry of every message sent to the window: the map, else Default.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+ protected:
+  // Called when the object is attached to an already existing window.
+  virtual void PreSubclassWindow();
+
+  // The platform's own processing of the message being handled.
+  LRESULT Default();
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+  virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  // Gives the control the notification it sent to its parent (reflection).
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+ private:
+  MSG m_currentMessage;
+};

@@ -1,0 +1,178 @@
+#include "platform/detail/control_widgets.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace platform::detail {
+
+namespace {
+
+bool IsEnterKey(const QKeyEvent* event) {
+  const bool plain = event->modifiers() == Qt::NoModifier ||
+                     (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+  return plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
+void SendCommand(QWidget* window, int id) {
+  if (NativeWindow* native = NativeWindow::Of(window)) {
+    native->Send(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
+  }
+}
+
+// List entries one font height tall, as the list boxes of the templates have.
+class FixedHeightDelegate : public QStyledItemDelegate {
+ public:
+  FixedHeightDelegate(QObject* parent, int height) : QStyledItemDelegate(parent), m_height(height) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(m_height);
+    return size;
+  }
+
+ private:
+  int m_height;
+};
+
+}  // namespace
+
+DialogWindow::DialogWindow(QWidget* owner) : QDialog(owner) {}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    SendCommand(this, IDCANCEL);
+  } else if (IsEnterKey(event)) {
+    SendCommand(this, IDOK);
+  } else if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    SendCommand(this, static_cast<int>(ID_HELP));
+  } else {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  // The close box and Alt+F4 are the system's close command; the dialog turns
+  // it into IDCANCEL, which ends the modal loop when the object lets it.
+  event->ignore();
+  if (NativeWindow* native = NativeWindow::Of(this)) native->Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+PushButtonWidget::PushButtonWidget(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  setDefault(false);
+}
+
+void PushButtonWidget::keyPressEvent(QKeyEvent* event) {
+  if (IsEnterKey(event)) {
+    click();
+    event->accept();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+ListBoxWidget::ListBoxWidget(QWidget* parent, int itemHeight, bool notify)
+    : QListWidget(parent), m_notify(notify) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSortingEnabled(false);
+  setUniformItemSizes(true);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setItemDelegate(new FixedHeightDelegate(this, itemHeight));
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
+  QListWidgetItem* item = itemAt(event->position().toPoint());
+  if (event->button() != Qt::LeftButton || item == nullptr) {
+    QListWidget::mousePressEvent(event);
+    return;
+  }
+  // A press always selects (never toggles off) the entry under the mouse.
+  setFocus(Qt::MouseFocusReason);
+  setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+  event->accept();
+  SelectionMade();
+}
+
+void ListBoxWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) {
+    QListWidget::mouseMoveEvent(event);
+    return;
+  }
+  QListWidgetItem* item = itemAt(event->position().toPoint());
+  if (item != nullptr && item != currentItem()) {
+    setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    SelectionMade();
+  }
+  event->accept();
+}
+
+void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
+  const auto selectedRow = [this] {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+  };
+  const int before = selectedRow();
+  QListWidget::keyPressEvent(event);
+  const int after = selectedRow();
+  if (after >= 0 && after != before) SelectionMade();
+}
+
+void ListBoxWidget::SelectionMade() {
+  if (NativeWindow* native = NativeWindow::Of(this); m_notify && native != nullptr) {
+    native->Notify(LBN_SELCHANGE);
+  }
+}
+
+MultiLineEditWidget::MultiLineEditWidget(QWidget* parent, bool wantReturn)
+    : QPlainTextEdit(parent), m_wantReturn(wantReturn) {
+  setTabChangesFocus(true);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void MultiLineEditWidget::keyPressEvent(QKeyEvent* event) {
+  if (IsEnterKey(event) && (isReadOnly() || m_wantReturn)) {
+    if (!isReadOnly()) QPlainTextEdit::keyPressEvent(event);
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+GroupFrameWidget::GroupFrameWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void GroupFrameWidget::SetCaption(const QString& caption) {
+  m_caption = caption;
+  update();
+}
+
+void GroupFrameWidget::paintEvent(QPaintEvent*) {
+  // An etched frame whose top line runs through the middle of the caption,
+  // the caption set in a little from the left on the dialog's face colour.
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const int top = metrics.height() / 2;
+  const QRect frame = rect().adjusted(0, top, -2, -2);
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(frame);
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(frame.translated(1, 1));
+  if (m_caption.isEmpty()) return;
+  const int indent = metrics.averageCharWidth() + 2;
+  const QRect caption(indent, 0, metrics.horizontalAdvance(m_caption) + 2, metrics.height());
+  painter.fillRect(caption, palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(caption.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+}
+
+}  // namespace platform::detail

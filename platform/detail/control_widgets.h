@@ -1,0 +1,79 @@
+// Internal: the widgets that stand for the template's controls, each with the
+// looks and keyboard behaviour its class and style give it.
+#pragma once
+
+#include <QDialog>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "platform/detail/native_window.h"
+
+namespace platform::detail {
+
+// The dialog window: Escape and the close box give IDCANCEL, Enter gives IDOK
+// (a push button or a result field with the focus takes Enter first).
+class DialogWindow : public QDialog {
+ public:
+  explicit DialogWindow(QWidget* owner);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+};
+
+// An ordinary push button: never the default, Enter and the space bar press it.
+class PushButtonWidget : public QPushButton {
+ public:
+  explicit PushButtonWidget(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A single-selection list box reporting every selection the user makes,
+// a click on the entry already selected included.
+class ListBoxWidget : public QListWidget {
+ public:
+  // Entries are one font height tall; notify: the list box reports
+  // LBN_SELCHANGE to its dialog.
+  ListBoxWidget(QWidget* parent, int itemHeight, bool notify);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void SelectionMade();
+  bool m_notify;
+};
+
+// A multi-line edit; read-only ones take Enter and do nothing with it.
+class MultiLineEditWidget : public QPlainTextEdit {
+ public:
+  MultiLineEditWidget(QWidget* parent, bool wantReturn);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool m_wantReturn;
+};
+
+// A group box: frame and caption only, drawn beneath its siblings and
+// transparent for the mouse, so the controls it frames stay reachable.
+class GroupFrameWidget : public QWidget {
+ public:
+  explicit GroupFrameWidget(QWidget* parent);
+  void SetCaption(const QString& caption);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString m_caption;
+};
+
+}  // namespace platform::detail

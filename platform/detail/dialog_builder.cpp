@@ -1,0 +1,150 @@
+#include "platform/detail/dialog_builder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextDocument>
+
+#include "platform/detail/dialog_units.h"
+
+namespace platform::detail {
+
+namespace {
+
+// Read-only edits show the dialog's face colour behind their text.
+void UseFaceBackground(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  widget->setPalette(palette);
+}
+
+QWidget* CreateButton(const ControlTemplate& control, QWidget* parent, WindowKind& kind) {
+  if ((control.style & BS_TYPEMASK) == BS_GROUPBOX) {
+    kind = WindowKind::GroupBox;
+    return new GroupFrameWidget(parent);
+  }
+  kind = WindowKind::PushButton;
+  auto* button = new PushButtonWidget(parent);
+  button->setDefault((control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+  return button;
+}
+
+QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent, BaseUnits units,
+                    WindowKind& kind) {
+  const bool readOnly = control.style & ES_READONLY;
+  const bool bordered = control.style & WS_BORDER;
+  if (control.style & ES_MULTILINE) {
+    kind = WindowKind::MultiLineEdit;
+    auto* edit = new MultiLineEditWidget(parent, control.style & ES_WANTRETURN);
+    edit->setReadOnly(readOnly);
+    if (readOnly) {
+      edit->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+      UseFaceBackground(edit);
+    }
+    if (!bordered) edit->setFrameShape(QFrame::NoFrame);
+    edit->document()->setDocumentMargin(1);
+    // The default tab stops of an edit: every 32 horizontal dialog units.
+    edit->setTabStopDistance(MulDiv(32, units.x, 4));
+    return edit;
+  }
+  kind = WindowKind::SingleLineEdit;
+  auto* edit = new QLineEdit(parent);
+  edit->setReadOnly(readOnly);
+  edit->setFrame(bordered);
+  if (readOnly) UseFaceBackground(edit);
+  return edit;
+}
+
+QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent, WindowKind& kind) {
+  kind = WindowKind::StaticText;
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  const DWORD type = control.style & SS_TYPEMASK;
+  const Qt::Alignment horizontal =
+      type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+  label->setAlignment(horizontal | ((control.style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
+  return label;
+}
+
+void CreateControl(const ControlTemplate& control, QWidget* dialog, NativeWindow* dialogWindow,
+                   BaseUnits units) {
+  WindowKind kind = WindowKind::StaticText;
+  QWidget* widget = nullptr;
+  switch (control.controlClass) {
+    case ControlClass::Button: widget = CreateButton(control, dialog, kind); break;
+    case ControlClass::Edit: widget = CreateEdit(control, dialog, units, kind); break;
+    case ControlClass::Static: widget = CreateStatic(control, dialog, kind); break;
+    case ControlClass::ListBox:
+      kind = WindowKind::ListBox;
+      widget = new ListBoxWidget(dialog, units.y, control.style & LBS_NOTIFY);
+      break;
+  }
+  auto* window = new NativeWindow(widget, kind, control.id, control.style, dialogWindow);
+
+  widget->setObjectName(QString::fromLatin1(control.idName));
+  widget->setGeometry(ToPixels(control.rect, units));
+  if (control.accessibleName != nullptr) {
+    window->SetAccessibleNameFixed(true);
+    widget->setAccessibleName(QString::fromLatin1(control.accessibleName));
+  }
+  window->SetText(control.caption != nullptr ? control.caption : "", false);
+
+  const bool focusable = kind != WindowKind::StaticText && kind != WindowKind::GroupBox;
+  widget->setFocusPolicy(!focusable ? Qt::NoFocus
+                                    : (control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  if (!(control.style & WS_VISIBLE)) widget->hide();
+
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    QObject::connect(button, &QPushButton::clicked, [window] { window->Notify(BN_CLICKED); });
+  } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    QObject::connect(line, &QLineEdit::textChanged,
+                     [window](const QString& text) { window->TextChangedByUser(text); });
+  } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
+    QObject::connect(multi, &QPlainTextEdit::textChanged,
+                     [window, multi] { window->TextChangedByUser(multi->toPlainText()); });
+  }
+}
+
+Qt::WindowFlags FlagsFor(DWORD style, DWORD exStyle) {
+  // A window with its own task-bar button is a normal window to the window
+  // manager; the others are dialogs kept above their owner.
+  Qt::WindowFlags flags = ((exStyle & WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog) |
+                          Qt::CustomizeWindowHint;
+  if ((style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
+  if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+  if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+}  // namespace
+
+DialogWindow* BuildDialog(const DialogTemplate& dialog, QWidget* owner) {
+  auto* window = new DialogWindow(owner);
+  window->setWindowFlags(FlagsFor(dialog.style, dialog.exStyle));
+  const QFont font = TemplateFont(dialog.fontName, dialog.pointSize);
+  window->setFont(font);
+  const BaseUnits units = MeasureBaseUnits(font);
+  window->setObjectName(QString::fromLatin1(dialog.idName));
+  window->setFixedSize(ToPixels(dialog.rect, units).size());
+  auto* native = new NativeWindow(window, WindowKind::Dialog, dialog.id, dialog.style, nullptr);
+  native->SetText(dialog.title, false);
+  window->setAccessibleName(QString::fromLatin1(dialog.title));
+
+  for (const ControlTemplate& control : dialog.controls) CreateControl(control, window, native, units);
+  // Group boxes lie beneath every other control.
+  for (QWidget* child : window->findChildren<GroupFrameWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    child->lower();
+  }
+  return window;
+}
+
+QWidget* FirstTabStop(QWidget* dialog) {
+  // The focus chain runs in the order of creation, which is template order.
+  for (QWidget* widget = dialog->nextInFocusChain(); widget != dialog; widget = widget->nextInFocusChain()) {
+    if (widget->focusPolicy() == Qt::StrongFocus && !widget->isHidden()) return widget;
+  }
+  return nullptr;
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,53 @@
+#include "platform/detail/dialog_units.h"
+
+#include <QFontMetrics>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::detail {
+
+QString FontFamilyFor(const char* templateFontName) {
+  static constexpr struct {
+    const char* name;
+    const char* family;
+  } kFaces[] = {
+      {"Arial", "Liberation Sans"},
+      {"MS Sans Serif", "Liberation Sans"},
+      {"Times New Roman", "Liberation Serif"},
+      {"Courier New", "Liberation Mono"},
+  };
+  for (const auto& face : kFaces) {
+    if (std::strcmp(face.name, templateFontName) == 0) return QString::fromLatin1(face.family);
+  }
+  return QString::fromLatin1(templateFontName);
+}
+
+QFont TemplateFont(const char* fontName, int pointSize) {
+  QFont font(FontFamilyFor(fontName));
+  font.setPixelSize(MulDiv(pointSize, kLogicalDpi, 72));
+  font.setWeight(QFont::Normal);
+  font.setItalic(false);
+  return font;
+}
+
+int MulDiv(int a, int b, int c) {
+  const long long product = static_cast<long long>(a) * b;
+  const long long half = std::llabs(c) / 2;
+  const long long rounded = (product < 0) == (c < 0) ? (std::llabs(product) + half) / std::llabs(c)
+                                                     : -((std::llabs(product) + half) / std::llabs(c));
+  return static_cast<int>(rounded);
+}
+
+BaseUnits MeasureBaseUnits(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int width =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {(width + 26) / 52, metrics.height()};
+}
+
+QRect ToPixels(const DialogRect& rect, BaseUnits units) {
+  return QRect(MulDiv(rect.x, units.x, 4), MulDiv(rect.y, units.y, 8), MulDiv(rect.cx, units.x, 4),
+               MulDiv(rect.cy, units.y, 8));
+}
+
+}  // namespace platform::detail

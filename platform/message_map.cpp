@@ -1,0 +1,14 @@
+#include "platform/message_map.h"
+
+const MessageMapEntry* FindMessageEntry(const MessageMap* map, MapEntryKind kind, UINT message,
+                                        UINT code, int id) {
+  for (; map != nullptr; map = map->base != nullptr ? map->base() : nullptr) {
+    for (const MessageMapEntry& entry : map->entries) {
+      if (entry.kind != kind || entry.message != message) continue;
+      if (kind == MapEntryKind::Message) return &entry;
+      if (entry.code != code) continue;
+      if (kind == MapEntryKind::ReflectedCommand || entry.id == id) return &entry;
+    }
+  }
+  return nullptr;
+}

@@ -1,0 +1,6 @@
+// The icons of the program.
+#pragma once
+
+#include "platform/resource_types.h"
+
+extern const IconResource kAppIcon;  // IDI_APP_ICON

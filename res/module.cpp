@@ -1,0 +1,12 @@
+#include "res/module.h"
+
+#include "res/icons.h"
+#include "res/templates.h"
+#include "res/version_record.h"
+
+HINSTANCE ResonaxModule() {
+  static const DialogTemplate* const dialogs[] = {&kResponseFormTemplate};
+  static const IconResource* const icons[] = {&kAppIcon};
+  static const ResourceModule module{dialogs, icons, {}, &kVersionRecord};
+  return &module;
+}

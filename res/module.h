@@ -1,0 +1,6 @@
+// Everything the program module carries besides its code.
+#pragma once
+
+#include "platform/resource_types.h"
+
+HINSTANCE ResonaxModule();

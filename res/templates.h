@@ -1,0 +1,6 @@
+// The dialog templates of the program.
+#pragma once
+
+#include "platform/resource_types.h"
+
+extern const DialogTemplate kResponseFormTemplate;  // IDD_RESPONSE_FORM

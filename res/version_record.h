@@ -1,0 +1,6 @@
+// The program's version record.
+#pragma once
+
+#include "platform/resource_types.h"
+
+extern const VersionRecord kVersionRecord;  // VS_VERSION_INFO

@@ -1,0 +1,65 @@
+#include "harness.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+namespace gui_test {
+
+INT_PTR RunModal(CDialog& dialog, const std::function<void(QWidget* window)>& drive) {
+  bool driven = false;
+  QTimer::singleShot(0, [&drive, &driven] {
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return;
+    driven = true;
+    drive(window);
+    if (window->isVisible()) window->close();
+  });
+  const INT_PTR result = dialog.DoModal();
+  if (!driven) QTest::qFail("the dialog never came up to be driven", __FILE__, __LINE__);
+  return result;
+}
+
+QStringList Entries(QListWidget* list) {
+  QStringList texts;
+  for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
+  return texts;
+}
+
+int SelectedRow(QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+void ClickEntry(QListWidget* list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->visualItemRect(list->item(row)).center());
+}
+
+void ClickButton(QWidget* window, const char* objectName) {
+  QTest::mouseClick(Find<QAbstractButton>(window, objectName), Qt::LeftButton);
+}
+
+void TypeInto(QWidget* field, const QString& text) {
+  field->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, text);
+}
+
+MessageBoxCloser::MessageBoxCloser() {
+  QObject::connect(&m_timer, &QTimer::timeout, [this] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    ++count;
+    text = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    buttons = static_cast<int>(box->buttons().size());
+    hadOwner = box->parentWidget() != nullptr;
+    box->button(QMessageBox::Ok)->click();
+  });
+  m_timer.start(10);
+}
+
+}  // namespace gui_test

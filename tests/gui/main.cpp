@@ -1,0 +1,34 @@
+// Runs the widget tests on the program's resources, under an application
+// object of their own.
+#include <QApplication>
+#include <QTest>
+
+#include "platform/cwinapp.h"
+#include "res/module.h"
+#include "template_test.h"
+#include "response_form_test.h"
+#include "platform_test.h"
+
+namespace {
+class TestApp : public CWinApp {};
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  TestApp app;
+  AfxWinInit(ResonaxModule(), argv[0]);
+  int failures = 0;
+  {
+    TemplateTest test;
+    failures += QTest::qExec(&test, argc, argv);
+  }
+  {
+    ResponseFormTest test;
+    failures += QTest::qExec(&test, argc, argv);
+  }
+  {
+    PlatformTest test;
+    failures += QTest::qExec(&test, argc, argv);
+  }
+  return failures == 0 ? 0 : 1;
+}

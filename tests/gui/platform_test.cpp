@@ -1,0 +1,254 @@
+#include "platform_test.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <vector>
+
+#include "harness.h"
+#include "platform/cdialog.h"
+#include "platform/controls.h"
+#include "platform/cwinapp.h"
+#include "platform/message_box.h"
+#include "res/resource.h"
+
+using namespace gui_test;
+
+namespace {
+
+// A push button object that takes its own clicks, reflected by the dialog.
+class SelfClickingButton : public CButton {
+ public:
+  int clicks = 0;
+  int attachments = 0;
+
+ protected:
+  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+  static const MessageMap* GetThisMessageMap() {
+    static const MessageMapEntry entries[] = {on::Reflected(BN_CLICKED, &SelfClickingButton::OnClicked)};
+    static constexpr MessageMap map{&CWnd::GetThisMessageMap, entries};
+    return &map;
+  }
+  void PreSubclassWindow() override { ++attachments; }
+  void OnClicked() { ++clicks; }
+};
+
+// The main form's template with a map that counts what reaches it.
+class RecordingDialog : public CDialog {
+ public:
+  RecordingDialog() : CDialog(IDD_RESPONSE_FORM) {}
+
+  std::vector<std::string> events;
+  std::vector<UINT> systemCommands;
+  CListBox m_list;
+  CListBox m_units;
+  CEdit m_q;
+  CEdit m_phase;
+  SelfClickingButton m_visit;
+
+ protected:
+  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+  static const MessageMap* GetThisMessageMap() {
+    static const MessageMapEntry entries[] = {
+        on::LbnSelchange(IDC_EXCITATION_LIST, &RecordingDialog::OnListSelection),
+        on::EnChange(IDC_Q, &RecordingDialog::OnQChanged),
+        on::BnClicked(IDC_CALCULATE, &RecordingDialog::OnCalculateClicked),
+        on::BnClicked(IDC_VISIT_WEB_SITE, &RecordingDialog::OnVisitClicked),
+        on::Message(WM_SYSCOMMAND, &RecordingDialog::OnSysCommand),
+    };
+    static constexpr MessageMap map{&CDialog::GetThisMessageMap, entries};
+    return &map;
+  }
+  void DoDataExchange(CDataExchange* pDX) override {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_EXCITATION_LIST, m_list);
+    DDX_Control(pDX, IDC_AMPLITUDE_UNITS, m_units);
+    DDX_Control(pDX, IDC_Q, m_q);
+    DDX_Control(pDX, IDC_PHASE_RESULT, m_phase);
+    DDX_Control(pDX, IDC_VISIT_WEB_SITE, m_visit);
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    m_list.InsertString(0, "first");
+    m_list.InsertString(1, "second");
+    m_list.InsertString(2, "third");
+    m_q.ShowWindow(SW_SHOW);
+    m_phase.ShowWindow(SW_SHOW);
+    m_units.ShowWindow(SW_SHOW);
+    return TRUE;
+  }
+  void OnListSelection() { events.push_back("selchange " + std::to_string(m_list.GetCurSel())); }
+  void OnQChanged() { events.push_back("change"); }
+  void OnCalculateClicked() { events.push_back("clicked"); }
+  void OnVisitClicked() { events.push_back("visit seen by the dialog"); }
+  void OnSysCommand(UINT id, LPARAM) {
+    systemCommands.push_back(id);
+    Default();
+  }
+};
+
+}  // namespace
+
+void PlatformTest::listSelectionNotifications() {
+  RecordingDialog dialog;
+  RunModal(dialog, [&](QWidget* window) {
+    QListWidget* list = Find<QListWidget>(window, "IDC_EXCITATION_LIST");
+    ClickEntry(list, 1);
+    ClickEntry(list, 1);  // the entry already selected
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);  // already the last: no change
+    QTest::keyClick(list, Qt::Key_Home);
+    dialog.m_list.SetCurSel(2);
+    QCOMPARE(dialog.m_list.GetCurSel(), 2);
+    dialog.m_list.SetCurSel(-1);
+    QCOMPARE(dialog.m_list.GetCurSel(), LB_ERR);
+    QCOMPARE(dialog.events, (std::vector<std::string>{"selchange 1", "selchange 1", "selchange 2", "selchange 0"}));
+  });
+}
+
+void PlatformTest::listInsertsAtIndexWithoutSorting() {
+  RecordingDialog dialog;
+  RunModal(dialog, [&](QWidget* window) {
+    CListBox& units = dialog.m_units;
+    QCOMPARE(units.InsertString(0, "m/sec^2"), 0);
+    QCOMPARE(units.InsertString(0, "G"), 0);
+    QCOMPARE(units.InsertString(2, "in/sec^2"), 2);
+    QCOMPARE(units.InsertString(2, "ft/sec^2"), 2);
+    QCOMPARE(units.InsertString(9, "beyond"), LB_ERR);
+    QCOMPARE(Entries(Find<QListWidget>(window, "IDC_AMPLITUDE_UNITS")),
+             (QStringList{"G", "m/sec^2", "ft/sec^2", "in/sec^2"}));
+    QCOMPARE(units.GetCount(), 4);
+    CString text;
+    units.GetText(2, text);
+    QCOMPARE(text, std::string("ft/sec^2"));
+    QCOMPARE(units.GetCurSel(), LB_ERR);
+    // Four entries fit the list's height: no scroll bar.
+    auto* list = Find<QListWidget>(window, "IDC_AMPLITUDE_UNITS");
+    QVERIFY(!list->verticalScrollBar()->isVisible());
+    units.InsertString(-1, "fifth");
+    units.InsertString(-1, "sixth");
+    QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+    units.ResetContent();
+    QCOMPARE(units.GetCount(), 0);
+  });
+}
+
+void PlatformTest::editChangeNotifications() {
+  RecordingDialog dialog;
+  RunModal(dialog, [&](QWidget* window) {
+    auto* q = Find<QLineEdit>(window, "IDC_Q");
+    QTest::keyClicks(q, "12");
+    QTest::keyClick(q, Qt::Key_Backspace);
+    dialog.m_q.SetWindowText("7");  // as the original platform does, a set text is a change too
+    QCOMPARE(dialog.events.size(), std::size_t{4});
+    CString text;
+    dialog.m_q.GetWindowText(text);
+    QCOMPARE(text, std::string("7"));
+  });
+}
+
+void PlatformTest::textsReadBackExactly() {
+  RecordingDialog dialog;
+  RunModal(dialog, [&](QWidget* window) {
+    const std::string report = " Velocity =\t    0.0106 m/sec \r\n Acceleration =\t 1 \r\n\r\n";
+    dialog.m_phase.SetWindowText(report.c_str());
+    CString text;
+    dialog.m_phase.GetWindowText(text);
+    QCOMPARE(text, report);
+    QCOMPARE(Find<QPlainTextEdit>(window, "IDC_PHASE_RESULT")->toPlainText(),
+             QString::fromLatin1(report.c_str()).replace("\r\n", "\n"));
+    dialog.m_q.SetWindowText("\xB0");  // a single byte of the upper half
+    dialog.m_q.GetWindowText(text);
+    QCOMPARE(text, std::string("\xB0"));
+    QCOMPARE(Find<QLineEdit>(window, "IDC_Q")->text(), QString(QChar(0xB0)));
+  });
+}
+
+void PlatformTest::buttonClickNotifications() {
+  RecordingDialog dialog;
+  RunModal(dialog, [&](QWidget* window) {
+    QWidget* calculate = Find<QWidget>(window, "IDC_CALCULATE");
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    calculate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(calculate, Qt::Key_Space);
+    QTest::keyClick(calculate, Qt::Key_Return);
+    QCOMPARE(dialog.events, (std::vector<std::string>{"clicked", "clicked", "clicked"}));
+    QVERIFY(window->isVisible());
+  });
+}
+
+void PlatformTest::reflectedNotificationGoesToTheControl() {
+  RecordingDialog dialog;
+  RunModal(dialog, [&](QWidget* window) {
+    ClickButton(window, "IDC_VISIT_WEB_SITE");
+    QCOMPARE(dialog.m_visit.clicks, 1);
+    QVERIFY(dialog.events.empty());
+  });
+}
+
+void PlatformTest::controlsAttachPerOpeningAndDetachOnClose() {
+  RecordingDialog dialog;
+  for (int opening = 1; opening <= 2; ++opening) {
+    RunModal(dialog, [&](QWidget*) {
+      QVERIFY(dialog.m_q.GetSafeHwnd() != nullptr);
+      QCOMPARE(dialog.m_visit.attachments, opening);
+    });
+    QVERIFY(dialog.m_q.GetSafeHwnd() == nullptr);
+    QVERIFY(dialog.GetSafeHwnd() == nullptr);
+  }
+}
+
+void PlatformTest::closeBoxIsTheSystemCloseCommand() {
+  RecordingDialog dialog;
+  const INT_PTR result = RunModal(dialog, [](QWidget* window) { window->close(); });
+  QCOMPARE(result, static_cast<INT_PTR>(IDCANCEL));
+  QCOMPARE(dialog.systemCommands, (std::vector<UINT>{SC_CLOSE}));
+}
+
+void PlatformTest::messageBoxLooks_data() {
+  QTest::addColumn<uint>("type");
+  QTest::addColumn<int>("icon");
+  QTest::newRow("MB_OK") << uint(MB_OK) << int(QMessageBox::NoIcon);
+  QTest::newRow("MB_ICONEXCLAMATION") << uint(MB_ICONEXCLAMATION) << int(QMessageBox::Warning);
+}
+
+void PlatformTest::messageBoxLooks() {
+  QFETCH(uint, type);
+  QFETCH(int, icon);
+  RecordingDialog dialog;
+  RunModal(dialog, [&](QWidget* window) {
+    MessageBoxCloser boxes;
+    QCOMPARE(AfxMessageBox("Unable to open hyperlink:\n\nThe specified file was not found.", type, 0), IDOK);
+    QCOMPARE(boxes.count, 1);
+    QCOMPARE(boxes.text, QStringLiteral("Unable to open hyperlink:\n\nThe specified file was not found."));
+    QCOMPARE(boxes.title, QStringLiteral("Resonax"));
+    QCOMPARE(int(boxes.icon), icon);
+    QCOMPARE(boxes.buttons, 1);
+    QVERIFY(boxes.hadOwner);
+    QVERIFY(window->isVisible());
+  });
+}
+
+void PlatformTest::nestedDialogIsOwnedByTheMainWindow() {
+  RecordingDialog outer;
+  AfxGetApp()->m_pMainWnd = &outer;
+  RunModal(outer, [&](QWidget* outerWindow) {
+    RecordingDialog inner;
+    QWidget* owner = nullptr;
+    const INT_PTR result = RunModal(inner, [&](QWidget* innerWindow) {
+      owner = innerWindow->parentWidget();
+      QTest::keyClick(Find<QWidget>(innerWindow, "IDC_Q"), Qt::Key_Escape);
+    });
+    QCOMPARE(result, static_cast<INT_PTR>(IDCANCEL));
+    QCOMPARE(owner, outerWindow);
+    QVERIFY(outerWindow->isVisible());
+  });
+  QVERIFY(AfxGetApp()->m_pMainWnd == nullptr);  // the main window is gone with its window
+}
+
+void PlatformTest::missingTemplateFailsTheModalRun() {
+  CDialog dialog(4711);
+  QCOMPARE(dialog.DoModal(), static_cast<INT_PTR>(-1));
+}

@@ -1,0 +1,445 @@
+#include "response_form_test.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "form/response_form.h"
+#include "harness.h"
+
+using namespace gui_test;
+
+namespace {
+
+const char* const kInputControls[] = {
+    "IDC_DATA_GROUP", "IDC_FREQUENCY_LABEL", "IDC_EXCITATION_FREQUENCY", "IDC_NATURAL_FREQUENCY_LABEL",
+    "IDC_NATURAL_FREQUENCY", "IDC_Q_LABEL", "IDC_Q", "IDC_AMPLITUDE_LABEL", "IDC_AMPLITUDE",
+    "IDC_AMPLITUDE_UNITS", "IDC_MASS_LABEL", "IDC_MASS", "IDC_MASS_UNITS"};
+const char* const kResultFields[] = {"IDC_PHASE_RESULT", "IDC_RESPONSE_RESULT", "IDC_MAGNITUDE_RESULT",
+                                     "IDC_FORCE_RATIO_RESULT"};
+const char* const kMassControls[] = {"IDC_MASS_LABEL", "IDC_MASS", "IDC_MASS_UNITS"};
+
+QWidget* W(QWidget* window, const char* name) { return Find<QWidget>(window, name); }
+QListWidget* List(QWidget* window, const char* name) { return Find<QListWidget>(window, name); }
+QString Text(QWidget* window, const char* name) {
+  if (auto* edit = Find<QPlainTextEdit>(window, name)) return edit->toPlainText();
+  return Find<QLineEdit>(window, name)->text();
+}
+
+// Results are visible exactly when the group and its fields are, and
+// hidden results are blanked.
+void VerifyResultsHidden(QWidget* window) {
+  QVERIFY(!W(window, "IDC_RESULTS_GROUP")->isVisible());
+  for (const char* name : kResultFields) {
+    QVERIFY2(!W(window, name)->isVisible(), name);
+    QCOMPARE(Text(window, name), QStringLiteral(" "));
+  }
+}
+
+QString Shown(const char* text) { return QString::fromLatin1(text).replace("\r\n", "\n"); }
+
+// Q 10, fn 10 Hz, f 5 Hz, 1 N, 1 kg, typed in and calculated.
+void CalculateFirstAppliedForceExample(QWidget* window) {
+  ClickEntry(List(window, "IDC_EXCITATION_LIST"), 0);
+  TypeInto(W(window, "IDC_Q"), "10");
+  TypeInto(W(window, "IDC_NATURAL_FREQUENCY"), "10");
+  TypeInto(W(window, "IDC_EXCITATION_FREQUENCY"), "5");
+  TypeInto(W(window, "IDC_AMPLITUDE"), "1");
+  TypeInto(W(window, "IDC_MASS"), "1");
+  ClickButton(window, "IDC_CALCULATE");
+}
+
+QStringList TabCycle(QWidget* start, int steps, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QStringList names;
+  start->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < steps; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    names << QApplication::focusWidget()->objectName();
+  }
+  return names;
+}
+
+}  // namespace
+
+void ResponseFormTest::initialState() {
+  CResponseForm form;
+  RunModal(form, [](QWidget* window) {
+    QCOMPARE(window->windowTitle(), QStringLiteral("Resonax    ver 1.1      by Quenbrook"));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!window->windowIcon().isNull());
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("IDCANCEL"));
+
+    for (const char* name : {"IDCANCEL", "IDC_CALCULATE", "IDC_VISIT_WEB_SITE"}) {
+      auto* button = Find<QPushButton>(window, name);
+      QVERIFY2(button->isVisible() && button->isEnabled(), name);
+      QVERIFY2(!button->isDefault() && !button->autoDefault(), name);
+    }
+    QCOMPARE(Find<QPushButton>(window, "IDCANCEL")->text(), QStringLiteral("Exit"));
+    int visibleStatics = 0;
+    for (QWidget* child : window->findChildren<QWidget*>(QStringLiteral("IDC_STATIC"))) {
+      visibleStatics += child->isVisible() ? 1 : 0;
+    }
+    QCOMPARE(visibleStatics, 3);  // the "Select Excitation" group, the description and its frame
+
+    QListWidget* excitations = List(window, "IDC_EXCITATION_LIST");
+    QVERIFY(excitations->isVisible());
+    QCOMPARE(Entries(excitations), (QStringList{"Applied Force", "Base Excitation"}));
+    QCOMPARE(SelectedRow(excitations), -1);
+
+    for (const char* name : kInputControls) QVERIFY2(!W(window, name)->isVisible(), name);
+    for (const char* name : {"IDC_FREQUENCY_LABEL", "IDC_EXCITATION_FREQUENCY", "IDC_NATURAL_FREQUENCY",
+                             "IDC_Q", "IDC_AMPLITUDE_LABEL", "IDC_AMPLITUDE", "IDC_MASS"}) {
+      QVERIFY2(Text(window, name).isEmpty(), name);
+    }
+    QCOMPARE(List(window, "IDC_AMPLITUDE_UNITS")->count(), 0);
+    QCOMPARE(List(window, "IDC_MASS_UNITS")->count(), 0);
+    VerifyResultsHidden(window);
+  });
+}
+
+void ResponseFormTest::tabOrder_data() {
+  QTest::addColumn<int>("state");  // 0 initial, 1 applied force chosen, 2 with results
+  QTest::addColumn<QStringList>("order");
+  QTest::newRow("initial") << 0
+                           << QStringList{"IDC_EXCITATION_LIST", "IDC_CALCULATE", "IDC_VISIT_WEB_SITE", "IDCANCEL"};
+  QTest::newRow("applied force") << 1
+                                 << QStringList{"IDC_EXCITATION_LIST", "IDC_FREQUENCY_LABEL",
+                                                "IDC_EXCITATION_FREQUENCY", "IDC_NATURAL_FREQUENCY", "IDC_Q",
+                                                "IDC_CALCULATE", "IDC_AMPLITUDE", "IDC_AMPLITUDE_LABEL",
+                                                "IDC_AMPLITUDE_UNITS", "IDC_MASS", "IDC_MASS_UNITS",
+                                                "IDC_VISIT_WEB_SITE", "IDCANCEL"};
+  QTest::newRow("results") << 2
+                           << QStringList{"IDC_EXCITATION_LIST", "IDC_FREQUENCY_LABEL", "IDC_EXCITATION_FREQUENCY",
+                                          "IDC_NATURAL_FREQUENCY", "IDC_Q", "IDC_CALCULATE", "IDC_AMPLITUDE",
+                                          "IDC_AMPLITUDE_LABEL", "IDC_AMPLITUDE_UNITS", "IDC_PHASE_RESULT",
+                                          "IDC_RESPONSE_RESULT", "IDC_MAGNITUDE_RESULT", "IDC_MASS",
+                                          "IDC_MASS_UNITS", "IDC_VISIT_WEB_SITE", "IDC_FORCE_RATIO_RESULT",
+                                          "IDCANCEL"};
+}
+
+void ResponseFormTest::tabOrder() {
+  QFETCH(int, state);
+  QFETCH(QStringList, order);
+  CResponseForm form;
+  RunModal(form, [&](QWidget* window) {
+    if (state == 1) ClickEntry(List(window, "IDC_EXCITATION_LIST"), 0);
+    if (state == 2) CalculateFirstAppliedForceExample(window);
+    QCOMPARE(TabCycle(W(window, "IDCANCEL"), static_cast<int>(order.size())), order);
+    QStringList backwards(order.rbegin() + 1, order.rend());
+    backwards << "IDCANCEL";
+    QCOMPARE(TabCycle(W(window, "IDCANCEL"), static_cast<int>(order.size()), Qt::ShiftModifier), backwards);
+  });
+}
+
+void ResponseFormTest::excitationSetup_data() {
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("frequencyLabel");
+  QTest::addColumn<QString>("amplitudeLabel");
+  QTest::addColumn<QStringList>("amplitudeUnits");
+  QTest::addColumn<bool>("massShown");
+  QTest::newRow("applied force") << 0 << "Forcing Frequency (Hz)" << "Applied Force" << QStringList{"N", "lbf"}
+                                 << true;
+  QTest::newRow("base excitation") << 1 << "Base Excitation Frequency (Hz)" << "Base Acceleration"
+                                   << QStringList{"G", "m/sec^2", "ft/sec^2", "in/sec^2"} << false;
+}
+
+void ResponseFormTest::excitationSetup() {
+  QFETCH(int, row);
+  QFETCH(QString, frequencyLabel);
+  QFETCH(QString, amplitudeLabel);
+  QFETCH(QStringList, amplitudeUnits);
+  QFETCH(bool, massShown);
+  CResponseForm form;
+  RunModal(form, [&](QWidget* window) {
+    ClickEntry(List(window, "IDC_EXCITATION_LIST"), row);
+    QCOMPARE(SelectedRow(List(window, "IDC_EXCITATION_LIST")), row);
+    QCOMPARE(Text(window, "IDC_FREQUENCY_LABEL"), frequencyLabel);
+    QCOMPARE(Text(window, "IDC_AMPLITUDE_LABEL"), amplitudeLabel);
+    QCOMPARE(Entries(List(window, "IDC_AMPLITUDE_UNITS")), amplitudeUnits);
+    QCOMPARE(SelectedRow(List(window, "IDC_AMPLITUDE_UNITS")), 0);
+    for (const char* name : kInputControls) {
+      const bool isMass = std::find(std::begin(kMassControls), std::end(kMassControls), std::string(name)) !=
+                          std::end(kMassControls);
+      QCOMPARE(W(window, name)->isVisible(), isMass ? massShown : true);
+    }
+    if (massShown) {
+      QCOMPARE(Entries(List(window, "IDC_MASS_UNITS")), (QStringList{"kg", "lbm", "slugs"}));
+      QCOMPARE(SelectedRow(List(window, "IDC_MASS_UNITS")), 0);
+    } else {
+      QCOMPARE(List(window, "IDC_MASS_UNITS")->count(), 0);
+    }
+    VerifyResultsHidden(window);
+  });
+}
+
+void ResponseFormTest::switchingKeepsTypedTexts() {
+  CResponseForm form;
+  RunModal(form, [](QWidget* window) {
+    QListWidget* excitations = List(window, "IDC_EXCITATION_LIST");
+    ClickEntry(excitations, 0);
+    const std::pair<const char*, const char*> typed[] = {{"IDC_Q", "7"},
+                                                         {"IDC_NATURAL_FREQUENCY", "12.5"},
+                                                         {"IDC_EXCITATION_FREQUENCY", "3"},
+                                                         {"IDC_AMPLITUDE", "2e1"},
+                                                         {"IDC_MASS", "4 kg?"}};
+    for (const auto& [name, text] : typed) TypeInto(W(window, name), text);
+    ClickEntry(List(window, "IDC_AMPLITUDE_UNITS"), 1);
+    ClickEntry(List(window, "IDC_MASS_UNITS"), 2);
+
+    ClickEntry(excitations, 1);
+    for (const auto& [name, text] : typed) QCOMPARE(Text(window, name), QString::fromLatin1(text));
+    QCOMPARE(SelectedRow(List(window, "IDC_AMPLITUDE_UNITS")), 0);
+    QCOMPARE(SelectedRow(List(window, "IDC_MASS_UNITS")), 2);  // hidden, left as it was
+    QVERIFY(!W(window, "IDC_MASS")->isVisible());
+
+    ClickEntry(excitations, 0);
+    for (const auto& [name, text] : typed) QCOMPARE(Text(window, name), QString::fromLatin1(text));
+    QVERIFY(W(window, "IDC_MASS")->isVisible());
+    QCOMPARE(SelectedRow(List(window, "IDC_MASS_UNITS")), 0);
+    QCOMPARE(SelectedRow(List(window, "IDC_AMPLITUDE_UNITS")), 0);
+  });
+}
+
+void ResponseFormTest::sameEntryAgainRedoesSetup() {
+  CResponseForm form;
+  RunModal(form, [](QWidget* window) {
+    CalculateFirstAppliedForceExample(window);
+    ClickEntry(List(window, "IDC_AMPLITUDE_UNITS"), 1);
+    ClickEntry(List(window, "IDC_MASS_UNITS"), 1);
+    ClickButton(window, "IDC_CALCULATE");
+    QVERIFY(W(window, "IDC_RESULTS_GROUP")->isVisible());
+
+    ClickEntry(List(window, "IDC_EXCITATION_LIST"), 0);
+    QCOMPARE(SelectedRow(List(window, "IDC_AMPLITUDE_UNITS")), 0);
+    QCOMPARE(SelectedRow(List(window, "IDC_MASS_UNITS")), 0);
+    VerifyResultsHidden(window);
+    QCOMPARE(Text(window, "IDC_Q"), QStringLiteral("10"));
+    QCOMPARE(Text(window, "IDC_MASS"), QStringLiteral("1"));
+  });
+}
+
+void ResponseFormTest::changesHideResults_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("how");  // 0 type one character, 1 click another unit, 2 arrow key in the unit list
+  for (const char* name : {"IDC_Q", "IDC_NATURAL_FREQUENCY", "IDC_EXCITATION_FREQUENCY", "IDC_AMPLITUDE", "IDC_MASS"}) {
+    QTest::newRow(name) << name << 0;
+  }
+  QTest::newRow("amplitude unit by mouse") << "IDC_AMPLITUDE_UNITS" << 1;
+  QTest::newRow("mass unit by mouse") << "IDC_MASS_UNITS" << 1;
+  QTest::newRow("mass unit by keyboard") << "IDC_MASS_UNITS" << 2;
+  QTest::newRow("amplitude unit, same entry") << "IDC_AMPLITUDE_UNITS" << 3;
+}
+
+void ResponseFormTest::changesHideResults() {
+  QFETCH(QString, control);
+  QFETCH(int, how);
+  CResponseForm form;
+  RunModal(form, [&](QWidget* window) {
+    CalculateFirstAppliedForceExample(window);
+    for (const char* name : kResultFields) QVERIFY(W(window, name)->isVisible());
+    QWidget* target = W(window, control.toLatin1().constData());
+    switch (how) {
+      case 0: QTest::keyClick(target, Qt::Key_0); break;
+      case 1: ClickEntry(qobject_cast<QListWidget*>(target), 1); break;
+      case 2:
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_Down);
+        break;
+      default: ClickEntry(qobject_cast<QListWidget*>(target), 0); break;
+    }
+    VerifyResultsHidden(window);
+  });
+}
+
+void ResponseFormTest::calculateWorkedExamples_data() {
+  QTest::addColumn<int>("excitation");
+  QTest::addColumn<QStringList>("typed");  // Q, fn, f, amplitude, mass
+  QTest::addColumn<int>("amplitudeUnit");
+  QTest::addColumn<int>("massUnit");
+  QTest::addColumn<QStringList>("results");  // phase, response, magnitude, force ratio or none
+  QTest::newRow("applied force, N and kg")
+      << 0 << QStringList{"10", "10", "5", "1", "1"} << 0 << 0
+      << QStringList{Shown("Phase Angle \r\n (Displacement lags Force)\r\n\r\n =    0.0666 rad \r\n =      3.81 deg"),
+                     Shown("Response \r\n\r\n Displacement =\t     0.337 mm \r\n Velocity =\t    0.0106 m/sec \r\n "
+                           "Acceleration =\t     0.333 m/sec^2"),
+                     Shown("Transfer Magnitude kx/F \r\n\r\n =      1.33 "),
+                     Shown("Transmitted Force Ratio  Ft/F \r\n =       1.33 ")};
+  QTest::newRow("applied force, lbf and lbm")
+      << 0 << QStringList{"5", "20", "25", "10", "50"} << 1 << 1
+      << QStringList{Shown("Phase Angle \r\n (Displacement lags Force)\r\n\r\n =      2.72 rad \r\n =       156 deg"),
+                     Shown("Response \r\n\r\n Displacement =\t   0.00794 inches \r\n Velocity =\t      1.25 in/sec "
+                           "\r\n Acceleration =\t     0.508 G"),
+                     Shown("Transfer Magnitude kx/F \r\n\r\n =      1.62 "),
+                     Shown("Transmitted Force Ratio  Ft/F \r\n =       1.67 ")};
+  QTest::newRow("base excitation, G")
+      << 1 << QStringList{"10", "100", "50", "1", ""} << 0 << -1
+      << QStringList{Shown("Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =    0.0166 rad \r\n =     "
+                           "0.952 deg"),
+                     Shown("Response \r\n\r\n Acceleration =\t      1.33 G \r\n Velocity =\t      1.64 in/sec \r\n "
+                           "Displacement =\t   0.00521 inches"),
+                     Shown("Acceleration Transmissibility \r\nMagnitude \r\n\r\n =      1.33 "), QString()};
+  QTest::newRow("base excitation, m/sec^2")
+      << 1 << QStringList{"10", "10", "10", "9.81", ""} << 1 << -1
+      << QStringList{Shown("Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =      1.47 rad \r\n =      "
+                           "84.3 deg"),
+                     Shown("Response \r\n\r\n Acceleration =\t      98.6 m/sec^2 \r\n Velocity =\t      1.57 m/sec "
+                           "\r\n Displacement =\t        25 mm"),
+                     Shown("Acceleration Transmissibility \r\nMagnitude \r\n\r\n =        10 "), QString()};
+}
+
+void ResponseFormTest::calculateWorkedExamples() {
+  QFETCH(int, excitation);
+  QFETCH(QStringList, typed);
+  QFETCH(int, amplitudeUnit);
+  QFETCH(int, massUnit);
+  QFETCH(QStringList, results);
+  CResponseForm form;
+  RunModal(form, [&](QWidget* window) {
+    ClickEntry(List(window, "IDC_EXCITATION_LIST"), excitation);
+    const char* fields[] = {"IDC_Q", "IDC_NATURAL_FREQUENCY", "IDC_EXCITATION_FREQUENCY", "IDC_AMPLITUDE"};
+    for (int i = 0; i < 4; ++i) TypeInto(W(window, fields[i]), typed[i]);
+    if (excitation == 0) TypeInto(W(window, "IDC_MASS"), typed[4]);
+    if (amplitudeUnit > 0) ClickEntry(List(window, "IDC_AMPLITUDE_UNITS"), amplitudeUnit);
+    if (massUnit > 0) ClickEntry(List(window, "IDC_MASS_UNITS"), massUnit);
+    MessageBoxCloser boxes;
+    ClickButton(window, "IDC_CALCULATE");
+    QCOMPARE(boxes.count, 0);
+
+    QVERIFY(W(window, "IDC_RESULTS_GROUP")->isVisible());
+    const char* const resultFields[] = {"IDC_PHASE_RESULT", "IDC_RESPONSE_RESULT", "IDC_MAGNITUDE_RESULT"};
+    for (int i = 0; i < 3; ++i) {
+      QVERIFY(W(window, resultFields[i])->isVisible());
+      QCOMPARE(Text(window, resultFields[i]), results[i]);
+    }
+    const bool hasForceRatio = !results[3].isEmpty();
+    QCOMPARE(W(window, "IDC_FORCE_RATIO_RESULT")->isVisible(), hasForceRatio);
+    QCOMPARE(Text(window, "IDC_FORCE_RATIO_RESULT"), hasForceRatio ? results[3] : QStringLiteral(" "));
+
+    // Pressed again with nothing changed, the same texts stay shown.
+    ClickButton(window, "IDC_CALCULATE");
+    QCOMPARE(Text(window, "IDC_PHASE_RESULT"), results[0]);
+    QVERIFY(W(window, "IDC_PHASE_RESULT")->isVisible());
+  });
+}
+
+void ResponseFormTest::failedValidationShowsOneMessage() {
+  CResponseForm form;
+  RunModal(form, [](QWidget* window) {
+    ClickEntry(List(window, "IDC_EXCITATION_LIST"), 0);
+    const std::pair<const char*, const char*> typed[] = {{"IDC_Q", "10"},
+                                                         {"IDC_NATURAL_FREQUENCY", "0"},
+                                                         {"IDC_EXCITATION_FREQUENCY", "5"},
+                                                         {"IDC_AMPLITUDE", "1"},
+                                                         {"IDC_MASS", "1"}};
+    for (const auto& [name, text] : typed) TypeInto(W(window, name), text);
+    ClickEntry(List(window, "IDC_AMPLITUDE_UNITS"), 1);
+    MessageBoxCloser boxes;
+    ClickButton(window, "IDC_CALCULATE");
+    QCOMPARE(boxes.count, 1);
+    QCOMPARE(boxes.text, QStringLiteral("Error:  natural frequency must be > 0."));
+    QCOMPARE(boxes.title, QStringLiteral("Resonax"));
+    QCOMPARE(boxes.icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes.buttons, 1);
+    QVERIFY(boxes.hadOwner);
+
+    VerifyResultsHidden(window);
+    for (const auto& [name, text] : typed) QCOMPARE(Text(window, name), QString::fromLatin1(text));
+    QCOMPARE(SelectedRow(List(window, "IDC_AMPLITUDE_UNITS")), 1);
+    QCOMPARE(SelectedRow(List(window, "IDC_EXCITATION_LIST")), 0);
+    QVERIFY(window->isVisible());
+  });
+}
+
+void ResponseFormTest::calculateBeforeAnyChoice() {
+  CResponseForm form;
+  RunModal(form, [](QWidget* window) {
+    MessageBoxCloser boxes;
+    ClickButton(window, "IDC_CALCULATE");
+    QCOMPARE(boxes.count, 1);
+    QCOMPARE(boxes.text, QStringLiteral("Error:  Q must be > 0.5"));
+    for (const char* name : kInputControls) QVERIFY2(!W(window, name)->isVisible(), name);
+    VerifyResultsHidden(window);
+    QCOMPARE(SelectedRow(List(window, "IDC_EXCITATION_LIST")), -1);
+  });
+}
+
+void ResponseFormTest::endingTheForm_data() {
+  QTest::addColumn<QString>("focus");  // the control that has the focus, empty: none chosen
+  QTest::addColumn<int>("key");        // 0: click the control, -1: the close box
+  QTest::addColumn<int>("expected");
+  QTest::newRow("Enter in an input field") << "IDC_Q" << int(Qt::Key_Return) << IDOK;
+  QTest::newRow("keypad Enter in an input field") << "IDC_MASS" << int(Qt::Key_Enter) << IDOK;
+  QTest::newRow("Enter in a label field") << "IDC_FREQUENCY_LABEL" << int(Qt::Key_Return) << IDOK;
+  QTest::newRow("Enter in a unit list") << "IDC_AMPLITUDE_UNITS" << int(Qt::Key_Return) << IDOK;
+  QTest::newRow("Escape in an input field") << "IDC_Q" << int(Qt::Key_Escape) << IDCANCEL;
+  QTest::newRow("Escape on Exit") << "IDCANCEL" << int(Qt::Key_Escape) << IDCANCEL;
+  QTest::newRow("Enter on Exit") << "IDCANCEL" << int(Qt::Key_Return) << IDCANCEL;
+  QTest::newRow("space on Exit") << "IDCANCEL" << int(Qt::Key_Space) << IDCANCEL;
+  QTest::newRow("click on Exit") << "IDCANCEL" << 0 << IDCANCEL;
+  QTest::newRow("close box") << "" << -1 << IDCANCEL;
+}
+
+void ResponseFormTest::endingTheForm() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(int, expected);
+  CResponseForm form;
+  bool closedByTheKey = false;
+  const INT_PTR result = RunModal(form, [&](QWidget* window) {
+    ClickEntry(List(window, "IDC_EXCITATION_LIST"), 0);
+    QWidget* target = focus.isEmpty() ? nullptr : W(window, focus.toLatin1().constData());
+    if (target != nullptr) target->setFocus(Qt::TabFocusReason);
+    if (key == -1) {
+      window->close();
+    } else if (key == 0) {
+      QTest::mouseClick(target, Qt::LeftButton);
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                      key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    closedByTheKey = !window->isVisible();
+  });
+  QVERIFY(closedByTheKey);
+  QCOMPARE(result, static_cast<INT_PTR>(expected));
+}
+
+void ResponseFormTest::enterAndSpaceOnCalculateCalculate_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Enter") << int(Qt::Key_Return);
+  QTest::newRow("space") << int(Qt::Key_Space);
+}
+
+void ResponseFormTest::enterAndSpaceOnCalculateCalculate() {
+  QFETCH(int, key);
+  CResponseForm form;
+  const INT_PTR result = RunModal(form, [&](QWidget* window) {
+    CalculateFirstAppliedForceExample(window);
+    QTest::keyClick(W(window, "IDC_Q"), Qt::Key_Backspace);  // hides the results again
+    QTest::keyClick(W(window, "IDC_Q"), Qt::Key_0);
+    VerifyResultsHidden(window);
+    W(window, "IDC_CALCULATE")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(W(window, "IDC_CALCULATE"), static_cast<Qt::Key>(key));
+    QVERIFY(window->isVisible());
+    QVERIFY(W(window, "IDC_RESULTS_GROUP")->isVisible());
+    QCOMPARE(Text(window, "IDC_MAGNITUDE_RESULT"), Shown("Transfer Magnitude kx/F \r\n\r\n =      1.33 "));
+    QTest::keyClick(W(window, "IDC_CALCULATE"), Qt::Key_Escape);
+  });
+  QCOMPARE(result, static_cast<INT_PTR>(IDCANCEL));
+}
+
+void ResponseFormTest::enterInResultFieldIsTaken() {
+  CResponseForm form;
+  RunModal(form, [](QWidget* window) {
+    CalculateFirstAppliedForceExample(window);
+    QWidget* phase = W(window, "IDC_PHASE_RESULT");
+    phase->setFocus(Qt::TabFocusReason);
+    const QString before = Text(window, "IDC_PHASE_RESULT");
+    QTest::keyClick(phase, Qt::Key_Return);
+    QTest::keyClicks(phase, "x");
+    QVERIFY(window->isVisible());
+    QCOMPARE(Text(window, "IDC_PHASE_RESULT"), before);
+    QVERIFY(phase->isVisible());
+  });
+}
