@@ -2,6 +2,7 @@
 # EXPECTED_FILES, icons of the sizes their folders name, a desktop entry whose
 # program and icon are installed, AppStream data that holds together as a
 # tree, and a command-line program that runs from where it was put.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(
   COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
