@@ -23,7 +23,7 @@ const VersionRecord kVersionRecord = {
     {1, 0, 0, 1},
     0x3F,  // flags mask
     0,     // flags
-    0x4,   // operating system: 32-bit Windows
+    0x4,   // operating system: VOS__WINDOWS32
     0x1,   // file type: application
     0,     // subtype
     "040904B0",

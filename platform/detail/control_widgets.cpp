@@ -132,7 +132,6 @@ void ListBoxWidget::SelectionMade() {
 MultiLineEditWidget::MultiLineEditWidget(QWidget* parent, bool wantReturn)
     : QPlainTextEdit(parent), m_wantReturn(wantReturn) {
   setTabChangesFocus(true);
-  setLineWrapMode(QPlainTextEdit::NoWrap);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -35,6 +35,9 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent, BaseUnits u
   if (control.style & ES_MULTILINE) {
     kind = WindowKind::MultiLineEdit;
     auto* edit = new MultiLineEditWidget(parent, control.style & ES_WANTRETURN);
+    // Without horizontal scrolling a multi-line edit wraps its lines.
+    edit->setLineWrapMode((control.style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
+                                                           : QPlainTextEdit::WidgetWidth);
     edit->setReadOnly(readOnly);
     if (readOnly) {
       edit->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

@@ -32,10 +32,8 @@ QFont TemplateFont(const char* fontName, int pointSize) {
 
 int MulDiv(int a, int b, int c) {
   const long long product = static_cast<long long>(a) * b;
-  const long long half = std::llabs(c) / 2;
-  const long long rounded = (product < 0) == (c < 0) ? (std::llabs(product) + half) / std::llabs(c)
-                                                     : -((std::llabs(product) + half) / std::llabs(c));
-  return static_cast<int>(rounded);
+  const long long magnitude = (std::llabs(product) + std::llabs(c) / 2) / std::llabs(c);
+  return static_cast<int>((product < 0) != (c < 0) ? -magnitude : magnitude);
 }
 
 BaseUnits MeasureBaseUnits(const QFont& font) {

@@ -126,6 +126,9 @@ bool NativeWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (message != WM_MOUSEMOVE && mouse->button() != Qt::LeftButton) return false;
   const QPoint at = mouse->position().toPoint();
+  // A control's message that the control left reaches the dialog again:
+  // the walk below has already seen it.
+  if (m_kind == WindowKind::Dialog && m_widget->childAt(at) != nullptr) return false;
   MSG msg{this, message, 0,
           static_cast<LPARAM>((static_cast<DWORD>(at.y() & 0xFFFF) << 16) | DWORD(at.x() & 0xFFFF))};
   // As the message loop does: the window the message is for, then its parents.

@@ -35,6 +35,16 @@ class SelfClickingButton : public CButton {
   void OnClicked() { ++clicks; }
 };
 
+// An edit that watches the mouse messages bound for it.
+class WatchingEdit : public CEdit {
+ public:
+  std::vector<UINT> seen;
+  BOOL PreTranslateMessage(MSG* msg) override {
+    if (msg->message != WM_MOUSEMOVE) seen.push_back(msg->message);
+    return FALSE;
+  }
+};
+
 // The main form's template with a map that counts what reaches it.
 class RecordingDialog : public CDialog {
  public:
@@ -44,7 +54,7 @@ class RecordingDialog : public CDialog {
   std::vector<UINT> systemCommands;
   CListBox m_list;
   CListBox m_units;
-  CEdit m_q;
+  WatchingEdit m_q;
   CEdit m_phase;
   SelfClickingButton m_visit;
 
@@ -141,7 +151,7 @@ void PlatformTest::editChangeNotifications() {
     auto* q = Find<QLineEdit>(window, "IDC_Q");
     QTest::keyClicks(q, "12");
     QTest::keyClick(q, Qt::Key_Backspace);
-    dialog.m_q.SetWindowText("7");  // as the original platform does, a set text is a change too
+    dialog.m_q.SetWindowText("7");  // a text set by the program is a change too
     QCOMPARE(dialog.events.size(), std::size_t{4});
     CString text;
     dialog.m_q.GetWindowText(text);
@@ -251,4 +261,12 @@ void PlatformTest::nestedDialogIsOwnedByTheMainWindow() {
 void PlatformTest::missingTemplateFailsTheModalRun() {
   CDialog dialog(4711);
   QCOMPARE(dialog.DoModal(), static_cast<INT_PTR>(-1));
+}
+
+void PlatformTest::mouseMessagesPassPreTranslateMessage() {
+  RecordingDialog dialog;
+  RunModal(dialog, [&](QWidget* window) {
+    QTest::mouseClick(Find<QWidget>(window, "IDC_Q"), Qt::LeftButton);
+    QCOMPARE(dialog.m_q.seen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  });
 }

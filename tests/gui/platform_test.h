@@ -19,5 +19,6 @@ class PlatformTest : public QObject {
   void messageBoxLooks_data();
   void messageBoxLooks();
   void nestedDialogIsOwnedByTheMainWindow();
+  void mouseMessagesPassPreTranslateMessage();
   void missingTemplateFailsTheModalRun();
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the program on a virtual X display, waits for its main window by
-# title, sends it Escape and expects exit status 0.
+# Starts the program (with any further arguments, which it must ignore) on a
+# virtual X display, waits for its main window by title, sends it Escape and
+# expects exit status 0.
 set -euo pipefail
 program=$1
 title='Resonax    ver 1.1      by Quenbrook'
@@ -8,10 +9,10 @@ unset QT_QPA_PLATFORM
 
 if [ -z "${RESONAX_IN_XVFB:-}" ]; then
   export RESONAX_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
-"$program" &
+"$@" &
 pid=$!
 window=
 for _ in $(seq 1 100); do

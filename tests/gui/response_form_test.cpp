@@ -68,7 +68,8 @@ void ResponseFormTest::initialState() {
   RunModal(form, [](QWidget* window) {
     QCOMPARE(window->windowTitle(), QStringLiteral("Resonax    ver 1.1      by Quenbrook"));
     QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!window->windowIcon().isNull());
+    const QList<QSize> iconSizes = window->windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(16, 16)));
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("IDCANCEL"));
 
     for (const char* name : {"IDCANCEL", "IDC_CALCULATE", "IDC_VISIT_WEB_SITE"}) {

@@ -88,3 +88,22 @@ void TemplateTest::iconPictures() {
   QCOMPARE(kAppIcon.images[0].width, 32);
   QCOMPARE(kAppIcon.images[1].width, 16);
 }
+
+void TemplateTest::namesForToolsAndScreenReaders() {
+  CResponseForm form;
+  RunModal(form, [](QWidget* window) {
+    QCOMPARE(window->objectName(), QStringLiteral("IDD_RESPONSE_FORM"));
+    QCOMPARE(window->accessibleName(), window->windowTitle());
+    ClickEntry(Find<QListWidget>(window, "IDC_EXCITATION_LIST"), 0);
+    int named = 0;
+    for (QWidget* widget : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (!widget->isVisible()) continue;
+      QVERIFY(widget->objectName().startsWith("IDC_") || widget->objectName() == "IDCANCEL");
+      QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+      ++named;
+    }
+    QCOMPARE(named, 20);  // all but the four result fields and the "Results" group
+    QCOMPARE(Find<QWidget>(window, "IDC_Q")->accessibleName(), QStringLiteral("Amplification factor Q"));
+    QCOMPARE(Find<QWidget>(window, "IDC_AMPLITUDE_LABEL")->accessibleName(), QStringLiteral("Applied Force"));
+  });
+}

@@ -13,4 +13,5 @@ class TemplateTest : public QObject {
   void pixelRectangles_data();
   void pixelRectangles();
   void iconPictures();
+  void namesForToolsAndScreenReaders();
 };
