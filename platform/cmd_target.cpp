@@ -15,15 +15,19 @@ BOOL CCmdTarget::OnCmdMsg(int id, UINT code) {
   return TRUE;
 }
 
-void CCmdTarget::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam) {
+LRESULT CCmdTarget::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam) {
   struct Caller {
     CCmdTarget* target;
     WPARAM wParam;
     LPARAM lParam;
-    void operator()(VoidHandler handler) const { (target->*handler)(); }
-    void operator()(WordLongHandler handler) const {
+    LRESULT operator()(VoidHandler handler) const {
+      (target->*handler)();
+      return 0;
+    }
+    LRESULT operator()(WordLongHandler handler) const {
       (target->*handler)(static_cast<UINT>(wParam), lParam);
+      return 0;
     }
   };
-  std::visit(Caller{this, wParam, lParam}, entry.handler);
+  return std::visit(Caller{this, wParam, lParam}, entry.handler);
 }

@@ -18,6 +18,7 @@ class CCmdTarget {
   virtual const MessageMap* GetMessageMap() const;
   static const MessageMap* GetThisMessageMap();
 
-  // Calls the entry's handler on this object with the message's parameters.
-  void CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam);
+  // Calls the entry's handler on this object with the message's parameters;
+  // the result is the handler's, 0 for a handler that returns nothing.
+  LRESULT CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam);
 };

@@ -91,8 +91,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   }
   const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), MapEntryKind::Message, message, 0, 0);
   if (entry == nullptr) return FALSE;
-  CallHandler(*entry, wParam, lParam);
-  *result = 0;
+  *result = CallHandler(*entry, wParam, lParam);
   return TRUE;
 }
 
@@ -112,7 +111,6 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
   const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), MapEntryKind::ReflectedCommand,
                                                   message, HIWORD(wParam), 0);
   if (entry == nullptr) return FALSE;
-  CallHandler(*entry, 0, 0);
-  *result = 0;
+  *result = CallHandler(*entry, 0, 0);
   return TRUE;
 }

@@ -18,8 +18,9 @@ enum class MapEntryKind {
   Message,           // any other window message
 };
 
-// The handler signatures a map can hold. A new signature is one more
-// alternative here, one helper below and one case in CCmdTarget::CallHandler.
+// The handler signatures a map can hold. A new one (a handler that returns a
+// brush or a cursor, say) is one more alternative here, one helper below and
+// one case in CCmdTarget::CallHandler, which turns its result into LRESULT.
 using VoidHandler = void (CCmdTarget::*)();
 using WordLongHandler = void (CCmdTarget::*)(UINT, LPARAM);  // wParam, lParam
 using MapHandler = std::variant<VoidHandler, WordLongHandler>;
