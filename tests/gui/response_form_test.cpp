@@ -70,7 +70,7 @@ void ResponseFormTest::initialState() {
     QCOMPARE(window->minimumSize(), window->maximumSize());
     const QList<QSize> iconSizes = window->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(16, 16)));
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("IDCANCEL"));
+    QTRY_VERIFY(QApplication::focusWidget() == W(window, "IDCANCEL"));
 
     for (const char* name : {"IDCANCEL", "IDC_CALCULATE", "IDC_VISIT_WEB_SITE"}) {
       auto* button = Find<QPushButton>(window, name);
