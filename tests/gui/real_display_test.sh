@@ -9,7 +9,9 @@ unset QT_QPA_PLATFORM
 
 if [ -z "${RESONAX_IN_XVFB:-}" ]; then
   export RESONAX_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  # A display number of its own, searched from a random start, so parallel
+  # runs do not race for the same one.
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
 "$@" &
