@@ -3,7 +3,6 @@
 # virtual X display, waits for its main window by title, sends it Escape and
 # expects exit status 0.
 set -euo pipefail
-program=$1
 title='Resonax    ver 1.1      by Quenbrook'
 unset QT_QPA_PLATFORM
 
