@@ -67,31 +67,6 @@ std::string OutOfRange(std::string_view key, const std::string& value, std::stri
   return what;
 }
 
-// Unsigned integers beyond int64 are out of every range.
-bool FitsInt64(const Json& value) {
-  constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-  return !value.is_number_unsigned() || value.get<std::uint64_t>() <= kMax;
-}
-
-// Stores one key's value into the request or the indices; returns what is
-// wrong with it, or an empty text.
-std::string ReadField(const std::string& key, const Json& value, ResponseRequest& request, Indices& indices) {
-  for (const TextField& field : kTextFields) {
-    if (key != field.key) continue;
-    if (!value.is_string()) return Quoted(key) + " must be a string";
-    request.*field.member = value.get<std::string>();
-    return {};
-  }
-  for (const IndexField& field : kIndexFields) {
-    if (key != field.key) continue;
-    if (!value.is_number_integer()) return Quoted(key) + " must be an integer";
-    if (!FitsInt64(value)) return OutOfRange(key, value.dump());
-    indices.*field.member = value.get<std::int64_t>();
-    return {};
-  }
-  return "unknown key " + Quoted(key);
-}
-
 // The values a list of the form can give, and how a message lists them.
 struct Range {
   std::int64_t low, high;
@@ -124,40 +99,113 @@ std::string ApplyIndices(const Indices& indices, ResponseRequest& request) {
   return {};
 }
 
+// Reads the request while the parser walks the line, in one pass and without
+// exceptions: the first thing wrong is kept, a syntax error ends the walk.
+class RequestReader final : public nlohmann::json_sax<Json> {
+ public:
+  ResponseRequest request;
+  Indices indices;
+  std::string syntaxError;  // the line is not JSON at all
+  std::string wrong;        // the first other fault
+
+  bool null() override { return Value(Kind::Other); }
+  bool boolean(bool) override { return Value(Kind::Other); }
+  bool number_integer(std::int64_t value) override { return Value(Kind::Integer, nullptr, value); }
+  bool number_unsigned(std::uint64_t value) override {
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+      return Value(Kind::HugeInteger, nullptr, 0, value);
+    return Value(Kind::Integer, nullptr, static_cast<std::int64_t>(value));
+  }
+  bool number_float(double, const std::string&) override { return Value(Kind::Other); }
+  bool string(std::string& text) override { return Value(Kind::String, &text); }
+  bool binary(Json::binary_t&) override { return Value(Kind::Other); }
+  bool start_object(std::size_t) override { return Value(Kind::Object) && Enter(); }
+  bool start_array(std::size_t) override { return Value(Kind::Other) && Enter(); }
+  bool end_object() override { return Leave(); }
+  bool end_array() override { return Leave(); }
+
+  bool key(std::string& key) override {
+    if (depth_ != 1) return true;
+    textField_ = nullptr;
+    indexField_ = nullptr;
+    for (const TextField& field : kTextFields)
+      if (key == field.key) textField_ = &field;
+    for (const IndexField& field : kIndexFields)
+      if (key == field.key) indexField_ = &field;
+    if (textField_ == nullptr && indexField_ == nullptr) {
+      Note("unknown key " + Quoted(key));
+    } else if (!seenKeys_.insert(key).second) {
+      // The object would keep only one of the two values: ambiguous.
+      Note("duplicate key " + Quoted(key));
+    }
+    key_ = key;
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&, const Json::exception& error) override {
+    constexpr int kNumberOverflow = 406;  // the parser's id for a number beyond a double
+    // The parser's own message quotes the bytes it read, which need not be
+    // text; the position says enough.
+    syntaxError = error.id == kNumberOverflow ? "a number is out of the range of a double"
+                                              : "not valid JSON (error at byte " + std::to_string(position) + ")";
+    return false;
+  }
+
+ private:
+  enum class Kind { String, Integer, HugeInteger, Object, Other };
+
+  void Note(std::string what) {
+    if (wrong.empty()) wrong = std::move(what);
+  }
+
+  bool Enter() {
+    ++depth_;
+    return true;
+  }
+  bool Leave() {
+    --depth_;
+    return true;
+  }
+
+  // A value at the top (must be the object) or of a top-level key; deeper
+  // values belong to a value already refused.
+  bool Value(Kind kind, std::string* text = nullptr, std::int64_t integer = 0, std::uint64_t huge = 0) {
+    if (depth_ == 0) {
+      if (kind != Kind::Object) Note("not a JSON object");
+    } else if (depth_ == 1 && textField_ != nullptr) {
+      if (kind == Kind::String)
+        request.*textField_->member = std::move(*text);
+      else
+        Note(Quoted(key_) + " must be a string");
+    } else if (depth_ == 1 && indexField_ != nullptr) {
+      if (kind == Kind::Integer)
+        indices.*indexField_->member = integer;
+      else if (kind == Kind::HugeInteger)
+        Note(OutOfRange(key_, std::to_string(huge)));
+      else
+        Note(Quoted(key_) + " must be an integer");
+    }
+    return true;
+  }
+
+  int depth_ = 0;
+  std::string key_;
+  const TextField* textField_ = nullptr;
+  const IndexField* indexField_ = nullptr;
+  std::set<std::string> seenKeys_;
+};
+
 }  // namespace
 
 BatchLine ParseBatchLine(std::string_view line) {
   if (IsBlankLine(line)) return Bad("blank line");
-
-  // The parsed object would keep only the last of two equal keys; a request
-  // that names a field twice is ambiguous, so it is refused.
-  std::set<std::string> keys;
-  std::string duplicateKey;
-  const Json::parser_callback_t noteKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
-    if (event == Json::parse_event_t::key && depth == 1 && !keys.insert(parsed.get<std::string>()).second &&
-        duplicateKey.empty())
-      duplicateKey = parsed.get<std::string>();
-    return true;
-  };
-
-  Json object;
-  try {
-    object = Json::parse(line, noteKeys);
-  } catch (const Json::parse_error& error) {
-    // The parser's own message quotes the bytes it read, which need not be
-    // text; the position says enough.
-    return Bad("not valid JSON (error at byte " + std::to_string(error.byte) + ")");
-  }
-  if (!object.is_object()) return Bad("not a JSON object");
-  if (!duplicateKey.empty()) return Bad("duplicate key " + Quoted(duplicateKey));
-
+  RequestReader reader;
+  Json::sax_parse(line, &reader);
+  if (!reader.syntaxError.empty()) return Bad(std::move(reader.syntaxError));
+  if (!reader.wrong.empty()) return Bad(std::move(reader.wrong));
   BatchLine result;
-  Indices indices;
-  for (const auto& [key, value] : object.items()) {
-    std::string wrong = ReadField(key, value, result.request, indices);
-    if (!wrong.empty()) return Bad(std::move(wrong));
-  }
-  std::string wrong = ApplyIndices(indices, result.request);
+  result.request = std::move(reader.request);
+  std::string wrong = ApplyIndices(reader.indices, result.request);
   if (!wrong.empty()) return Bad(std::move(wrong));
   result.valid = true;
   return result;

@@ -68,6 +68,8 @@ TEST(BatchCommand, EveryInputLineYieldsOneOutputLineInOrder) {
        R"(line 11: "massUnit" -1 is out of range: 0 (kg), 1 (lbm) or 2 (slugs) for an applied force)"},
       {R"({"qText":"1","qText":"10"})", InputError(R"(line 12: duplicate key \"qText\")"),
        R"(line 12: duplicate key "qText")"},
+      {R"({"massUnit":1e999})", InputError("line 13: a number is out of the range of a double"),
+       "line 13: a number is out of the range of a double"},
       // Valid requests the core refuses are outcomes, not input errors; missing texts are empty.
       {R"({})", R"({"succeeded":false,"errorText":"Error:  Q must be > 0.5"})", ""},
       {R"({"excitation":1,"qText":"10","naturalFrequencyText":"10"})",

@@ -1,0 +1,34 @@
+#include "cli/frequency_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cli {
+
+std::string GridRangeError(double from, double to, std::int64_t points, Spacing spacing) {
+  if (!std::isfinite(from)) return "--from must be a finite frequency";
+  if (!std::isfinite(to)) return "--to must be a finite frequency";
+  if (!(from < to)) return "--from must be below --to";
+  if (spacing == Spacing::Log && !(from > 0.0)) return "--from must be above 0 with log spacing";
+  if (points < kMinimumSweepPoints || points > kMaximumSweepPoints)
+    return "--points must be from 2 to 10000000";
+  return {};
+}
+
+FrequencyGrid::FrequencyGrid(double from, double to, std::int64_t points, Spacing spacing)
+    : from_(from), to_(to), points_(points), spacing_(spacing) {
+  // The log scale spans from/to through their logarithms, so a range of many
+  // decades never overflows on the way.
+  start_ = spacing == Spacing::Log ? std::log(from) : from;
+  span_ = spacing == Spacing::Log ? std::log(to) - start_ : to - from;
+}
+
+double FrequencyGrid::operator[](std::int64_t index) const {
+  if (index <= 0) return from_;
+  if (index >= points_ - 1) return to_;
+  const double t = static_cast<double>(index) / static_cast<double>(points_ - 1);
+  const double scaled = start_ + span_ * t;
+  return std::clamp(spacing_ == Spacing::Log ? std::exp(scaled) : scaled, from_, to_);
+}
+
+}  // namespace cli

@@ -1,0 +1,40 @@
+// The excitation frequencies of a sweep: N points from one frequency to
+// another, evenly spaced on a logarithmic or a linear scale, both ends included.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace cli {
+
+enum class Spacing { Log, Linear };
+
+inline constexpr std::int64_t kMinimumSweepPoints = 2;
+inline constexpr std::int64_t kMaximumSweepPoints = 10'000'000;
+
+// Empty when the range can be swept; otherwise why not, naming the option at
+// fault: a bound that is not finite, from >= to, a non-positive --from with
+// log spacing, a count of points outside 2..10,000,000.
+std::string GridRangeError(double from, double to, std::int64_t points, Spacing spacing);
+
+class FrequencyGrid {
+ public:
+  // The range must have passed GridRangeError.
+  FrequencyGrid(double from, double to, std::int64_t points, Spacing spacing);
+
+  std::int64_t size() const { return points_; }
+  double from() const { return from_; }
+  double to() const { return to_; }
+
+  // The index-th frequency: exactly from at 0 and exactly to at size() - 1,
+  // never outside [from, to], never below the one before it.
+  double operator[](std::int64_t index) const;
+
+ private:
+  double from_, to_;
+  std::int64_t points_;
+  Spacing spacing_;
+  double start_, span_;  // from and to - from, on the spacing's scale
+};
+
+}  // namespace cli
