@@ -8,6 +8,7 @@
 
 #include "form/response_form.h"
 #include "harness.h"
+#include "platform/testing.h"
 
 using namespace gui_test;
 
@@ -36,6 +37,11 @@ void VerifyResultsHidden(QWidget* window) {
     QVERIFY2(!W(window, name)->isVisible(), name);
     QCOMPARE(Text(window, name), QStringLiteral(" "));
   }
+}
+
+// What the platform holds for the control, "\r\n" kept.
+QString Held(QWidget* window, const char* name) {
+  return QString::fromLatin1(platform::testing::WindowText(W(window, name)));
 }
 
 QString Shown(const char* text) { return QString::fromLatin1(text).replace("\r\n", "\n"); }
@@ -259,35 +265,35 @@ void ResponseFormTest::calculateWorkedExamples_data() {
   QTest::addColumn<QStringList>("typed");  // Q, fn, f, amplitude, mass
   QTest::addColumn<int>("amplitudeUnit");
   QTest::addColumn<int>("massUnit");
-  QTest::addColumn<QStringList>("results");  // phase, response, magnitude, force ratio or none
+  QTest::addColumn<QStringList>("results");  // phase, response, magnitude, force ratio or none, as set
   QTest::newRow("applied force, N and kg")
       << 0 << QStringList{"10", "10", "5", "1", "1"} << 0 << 0
-      << QStringList{Shown("Phase Angle \r\n (Displacement lags Force)\r\n\r\n =    0.0666 rad \r\n =      3.81 deg"),
-                     Shown("Response \r\n\r\n Displacement =\t     0.337 mm \r\n Velocity =\t    0.0106 m/sec \r\n "
-                           "Acceleration =\t     0.333 m/sec^2"),
-                     Shown("Transfer Magnitude kx/F \r\n\r\n =      1.33 "),
-                     Shown("Transmitted Force Ratio  Ft/F \r\n =       1.33 ")};
+      << QStringList{"Phase Angle \r\n (Displacement lags Force)\r\n\r\n =    0.0666 rad \r\n =      3.81 deg",
+                     "Response \r\n\r\n Displacement =\t     0.337 mm \r\n Velocity =\t    0.0106 m/sec \r\n "
+                           "Acceleration =\t     0.333 m/sec^2",
+                     "Transfer Magnitude kx/F \r\n\r\n =      1.33 ",
+                     "Transmitted Force Ratio  Ft/F \r\n =       1.33 "};
   QTest::newRow("applied force, lbf and lbm")
       << 0 << QStringList{"5", "20", "25", "10", "50"} << 1 << 1
-      << QStringList{Shown("Phase Angle \r\n (Displacement lags Force)\r\n\r\n =      2.72 rad \r\n =       156 deg"),
-                     Shown("Response \r\n\r\n Displacement =\t   0.00794 inches \r\n Velocity =\t      1.25 in/sec "
-                           "\r\n Acceleration =\t     0.508 G"),
-                     Shown("Transfer Magnitude kx/F \r\n\r\n =      1.62 "),
-                     Shown("Transmitted Force Ratio  Ft/F \r\n =       1.67 ")};
+      << QStringList{"Phase Angle \r\n (Displacement lags Force)\r\n\r\n =      2.72 rad \r\n =       156 deg",
+                     "Response \r\n\r\n Displacement =\t   0.00794 inches \r\n Velocity =\t      1.25 in/sec "
+                           "\r\n Acceleration =\t     0.508 G",
+                     "Transfer Magnitude kx/F \r\n\r\n =      1.62 ",
+                     "Transmitted Force Ratio  Ft/F \r\n =       1.67 "};
   QTest::newRow("base excitation, G")
       << 1 << QStringList{"10", "100", "50", "1", ""} << 0 << -1
-      << QStringList{Shown("Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =    0.0166 rad \r\n =     "
-                           "0.952 deg"),
-                     Shown("Response \r\n\r\n Acceleration =\t      1.33 G \r\n Velocity =\t      1.64 in/sec \r\n "
-                           "Displacement =\t   0.00521 inches"),
-                     Shown("Acceleration Transmissibility \r\nMagnitude \r\n\r\n =      1.33 "), QString()};
+      << QStringList{"Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =    0.0166 rad \r\n =     "
+                           "0.952 deg",
+                     "Response \r\n\r\n Acceleration =\t      1.33 G \r\n Velocity =\t      1.64 in/sec \r\n "
+                           "Displacement =\t   0.00521 inches",
+                     "Acceleration Transmissibility \r\nMagnitude \r\n\r\n =      1.33 ", QString()};
   QTest::newRow("base excitation, m/sec^2")
       << 1 << QStringList{"10", "10", "10", "9.81", ""} << 1 << -1
-      << QStringList{Shown("Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =      1.47 rad \r\n =      "
-                           "84.3 deg"),
-                     Shown("Response \r\n\r\n Acceleration =\t      98.6 m/sec^2 \r\n Velocity =\t      1.57 m/sec "
-                           "\r\n Displacement =\t        25 mm"),
-                     Shown("Acceleration Transmissibility \r\nMagnitude \r\n\r\n =        10 "), QString()};
+      << QStringList{"Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =      1.47 rad \r\n =      "
+                           "84.3 deg",
+                     "Response \r\n\r\n Acceleration =\t      98.6 m/sec^2 \r\n Velocity =\t      1.57 m/sec "
+                           "\r\n Displacement =\t        25 mm",
+                     "Acceleration Transmissibility \r\nMagnitude \r\n\r\n =        10 ", QString()};
 }
 
 void ResponseFormTest::calculateWorkedExamples() {
@@ -312,15 +318,16 @@ void ResponseFormTest::calculateWorkedExamples() {
     const char* const resultFields[] = {"IDC_PHASE_RESULT", "IDC_RESPONSE_RESULT", "IDC_MAGNITUDE_RESULT"};
     for (int i = 0; i < 3; ++i) {
       QVERIFY(W(window, resultFields[i])->isVisible());
-      QCOMPARE(Text(window, resultFields[i]), results[i]);
+      QCOMPARE(Held(window, resultFields[i]), results[i]);
+      QCOMPARE(Text(window, resultFields[i]), QString(results[i]).replace("\r\n", "\n"));
     }
     const bool hasForceRatio = !results[3].isEmpty();
     QCOMPARE(W(window, "IDC_FORCE_RATIO_RESULT")->isVisible(), hasForceRatio);
-    QCOMPARE(Text(window, "IDC_FORCE_RATIO_RESULT"), hasForceRatio ? results[3] : QStringLiteral(" "));
+    QCOMPARE(Held(window, "IDC_FORCE_RATIO_RESULT"), hasForceRatio ? results[3] : QStringLiteral(" "));
 
     // Pressed again with nothing changed, the same texts stay shown.
     ClickButton(window, "IDC_CALCULATE");
-    QCOMPARE(Text(window, "IDC_PHASE_RESULT"), results[0]);
+    QCOMPARE(Held(window, "IDC_PHASE_RESULT"), results[0]);
     QVERIFY(W(window, "IDC_PHASE_RESULT")->isVisible());
   });
 }

@@ -1,0 +1,159 @@
+#include "platform/plot/response_charts.h"
+
+#include <QCoreApplication>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QValueAxis>
+#include <QtCharts/QChart>
+#include <algorithm>
+#include <cmath>
+
+namespace plot {
+namespace {
+
+// Both panels get the same plot area from left to right, so that their
+// frequency axes line up exactly.
+constexpr double kLeft = 110, kRight = 250;
+constexpr double kTitleSpace = 60, kTopSpace = 20, kBottomSpace = 70;
+constexpr double kMagnitudeShare = 0.55;
+
+const QColor kCurveColour(0x1f, 0x4e, 0x9a);
+const QColor kMarkColours[] = {QColor(0xc0, 0x39, 0x2b), QColor(0x27, 0x8c, 0x3c), QColor(0x7d, 0x3c, 0x98)};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Whole decades around the values, at least one, for a log axis that shows
+// labelled ticks.
+std::pair<double, double> DecadesAround(double low, double high) {
+  double bottom = std::pow(10.0, std::floor(std::log10(low)));
+  double top = std::pow(10.0, std::ceil(std::log10(high)));
+  if (!(bottom < top)) top = bottom * 10.0;
+  return {bottom, top};
+}
+
+QLogValueAxis* FrequencyAxis(const ResponseCurve& curve, bool labelled) {
+  auto* axis = new QLogValueAxis;
+  axis->setBase(10.0);
+  axis->setLabelFormat("%g");
+  axis->setMinorTickCount(8);
+  axis->setRange(curve.frequencies.front(), curve.frequencies.back());
+  axis->setLabelsVisible(labelled);
+  if (labelled) axis->setTitleText(Text(curve.frequencyAxisTitle));
+  return axis;
+}
+
+QLineSeries* Curve(const std::vector<double>& frequencies, const std::vector<double>& values) {
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(frequencies.size()));
+  for (std::size_t i = 0; i < frequencies.size(); ++i) points.append(QPointF(frequencies[i], values[i]));
+  auto* series = new QLineSeries;
+  series->replace(points);
+  series->setPen(QPen(kCurveColour, 2.0));
+  return series;
+}
+
+// Adds the series to the chart on both axes.
+void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+  chart.addSeries(series);
+  series->attachAxis(x);
+  series->attachAxis(y);
+}
+
+// A vertical dashed line at each mark across the value range; only the panel
+// that shows the legend names them in it.
+void AddMarks(QChart& chart, const ResponseCurve& curve, QAbstractAxis* x, QAbstractAxis* y, double low,
+              double high, bool named) {
+  for (std::size_t i = 0; i < curve.marks.size(); ++i) {
+    const FrequencyMark& mark = curve.marks[i];
+    auto* line = new QLineSeries;
+    line->append(mark.frequency, low);
+    line->append(mark.frequency, high);
+    line->setPen(QPen(kMarkColours[i % std::size(kMarkColours)], 1.5, Qt::DashLine));
+    line->setName(Text(mark.label));
+    Attach(chart, line, x, y);
+    if (!named) chart.legend()->markers(line).front()->setVisible(false);
+  }
+}
+
+QChart* NewPanel() {
+  auto* chart = new QChart;
+  chart->setBackgroundRoundness(0);
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->legend()->setVisible(false);
+  return chart;
+}
+
+QChart* MagnitudePanel(const ResponseCurve& curve, const QRectF& plotArea) {
+  QChart* chart = NewPanel();
+  chart->setTitle(Text(curve.title));
+  QFont titleFont = chart->titleFont();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+  titleFont.setBold(true);
+  chart->setTitleFont(titleFont);
+
+  QLogValueAxis* x = FrequencyAxis(curve, false);
+  auto* y = new QLogValueAxis;
+  y->setBase(10.0);
+  y->setLabelFormat("%g");
+  y->setMinorTickCount(8);
+  const auto [smallest, largest] = std::minmax_element(curve.magnitudes.begin(), curve.magnitudes.end());
+  const auto [low, high] = DecadesAround(*smallest, *largest);
+  y->setRange(low, high);
+  y->setTitleText(Text(curve.magnitudeAxisTitle));
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  Attach(*chart, Curve(curve.frequencies, curve.magnitudes), x, y);
+  AddMarks(*chart, curve, x, y, low, high, true);
+
+  // The legend names the marks only, to the right of the panel.
+  chart->legend()->setVisible(true);
+  chart->legend()->markers(chart->series().front()).front()->setVisible(false);
+  chart->legend()->setAlignment(Qt::AlignRight);
+  chart->setPlotArea(plotArea);
+  return chart;
+}
+
+QChart* PhasePanel(const ResponseCurve& curve, const QRectF& plotArea) {
+  QChart* chart = NewPanel();
+  QLogValueAxis* x = FrequencyAxis(curve, true);
+  auto* y = new QValueAxis;
+  y->setRange(0.0, 180.0);
+  y->setTickCount(7);
+  y->setMinorTickCount(1);
+  y->setLabelFormat("%g");
+  y->setTitleText(Text(curve.phaseAxisTitle));
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  Attach(*chart, Curve(curve.frequencies, curve.phaseDegrees), x, y);
+  AddMarks(*chart, curve, x, y, 0.0, 180.0, false);
+  chart->setPlotArea(plotArea);
+  return chart;
+}
+
+}  // namespace
+
+ResponseFigure::ResponseFigure(const ResponseCurve& curve) {
+  const double magnitudeHeight = std::round(kPlotHeight * kMagnitudeShare);
+  const double phaseHeight = kPlotHeight - magnitudeHeight;
+  const double width = kPlotWidth - kLeft - kRight;
+
+  QChart* magnitude = MagnitudePanel(curve, QRectF(kLeft, kTitleSpace, width, magnitudeHeight - kTitleSpace - kTopSpace));
+  QChart* phase = PhasePanel(curve, QRectF(kLeft, kTopSpace, width, phaseHeight - kTopSpace - kBottomSpace));
+  scene_.addItem(magnitude);
+  scene_.addItem(phase);
+  magnitude->setGeometry(QRectF(0, 0, kPlotWidth, magnitudeHeight));
+  phase->setGeometry(QRectF(0, magnitudeHeight, kPlotWidth, phaseHeight));
+  scene_.setSceneRect(0, 0, kPlotWidth, kPlotHeight);
+  // The charts lay themselves out on posted events.
+  QCoreApplication::sendPostedEvents();
+}
+
+void ResponseFigure::Render(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  scene_.render(&painter, QRectF(), scene_.sceneRect());
+}
+
+}  // namespace plot

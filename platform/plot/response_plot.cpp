@@ -1,0 +1,63 @@
+#include "platform/plot/response_plot.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "platform/plot/plot_application.h"
+#include "platform/plot/response_charts.h"
+
+namespace plot {
+namespace {
+
+bool EndsWith(std::string_view text, std::string_view ending) {
+  return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
+}
+
+QByteArray SvgBytes(ResponseFigure& figure, const std::string& title) {
+  QBuffer buffer;
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(QSize(kPlotWidth, kPlotHeight));
+  svg.setViewBox(QRect(0, 0, kPlotWidth, kPlotHeight));
+  svg.setTitle(QString::fromStdString(title));
+  QPainter painter(&svg);
+  figure.Render(painter);
+  painter.end();
+  return buffer.data();
+}
+
+QByteArray PngBytes(ResponseFigure& figure) {
+  QImage image(kPlotWidth, kPlotHeight, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  figure.Render(painter);
+  painter.end();
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return buffer.data();
+}
+
+}  // namespace
+
+bool IsPlotPath(std::string_view path) { return EndsWith(path, ".svg") || EndsWith(path, ".png"); }
+
+std::string RenderResponsePlot(const ResponseCurve& curve, const std::string& path) {
+  if (!IsPlotPath(path)) return "'" + path + "' does not end in .svg or .png";
+  if (curve.frequencies.empty()) return "there is nothing to plot";
+  const PlotApplication application;
+  ResponseFigure figure(curve);
+  const QByteArray bytes = EndsWith(path, ".svg") ? SvgBytes(figure, curve.title) : PngBytes(figure);
+
+  // Written whole or not at all: an existing file is replaced only by a
+  // complete figure.
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    return "cannot write '" + path + "': " + file.errorString().toStdString();
+  return {};
+}
+
+}  // namespace plot
