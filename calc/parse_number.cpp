@@ -8,10 +8,6 @@
 namespace calc {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The C locale, made once: strtod_l reads the point whatever the process
@@ -21,7 +17,12 @@ locale_t CLocale() {
   return c;
 }
 
-// Length of the decimal-number prefix of text, 0 when there is none.
+}  // namespace
+
+bool IsNumberBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 std::size_t DecimalPrefixLength(std::string_view text) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
@@ -43,11 +44,9 @@ std::size_t DecimalPrefixLength(std::string_view text) {
   return i;
 }
 
-}  // namespace
-
 double ParseNumber(std::string_view text) {
   std::size_t start = 0;
-  while (start < text.size() && IsBlank(text[start])) ++start;
+  while (start < text.size() && IsNumberBlank(text[start])) ++start;
   text.remove_prefix(start);
   const std::size_t length = DecimalPrefixLength(text);
   if (length == 0) return 0.0;

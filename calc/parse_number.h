@@ -2,9 +2,17 @@
 // process locale is.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace calc {
+
+// The white space that ParseNumber skips: blank, \t, \n, \v, \f, \r.
+bool IsNumberBlank(char c);
+
+// Length of the decimal number at the very start of text (no white space
+// skipped), by the grammar below; 0 when the text does not start with one.
+std::size_t DecimalPrefixLength(std::string_view text);
 
 // Leading white space (blank, \t, \n, \v, \f, \r) is skipped; the longest
 // prefix of the form [+-] digits [. digits] [(e|E) [+-] digits] (at least one
