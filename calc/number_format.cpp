@@ -1,5 +1,6 @@
 #include "calc/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -28,7 +29,12 @@ std::string FormatText(std::string_view format, std::initializer_list<FormatArgu
   std::string out;
   out.reserve(format.size() + 10 * arguments.size());
   auto next = arguments.begin();
-  for (std::size_t i = 0; i < format.size();) {
+  std::size_t i = 0;
+  while (i < format.size()) {
+    const std::size_t percent = std::min(format.find('%', i), format.size());
+    out.append(format, i, percent - i);
+    i = percent;
+    if (i == format.size()) break;
     const std::string_view rest = format.substr(i);
     if (rest.starts_with(kNumber) && next != arguments.end()) {
       out += FormatG3(std::get<double>(*next++));

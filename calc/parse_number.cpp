@@ -1,5 +1,6 @@
 #include "calc/parse_number.h"
 
+#include <charconv>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
@@ -50,10 +51,19 @@ double ParseNumber(std::string_view text) {
   text.remove_prefix(start);
   const std::size_t length = DecimalPrefixLength(text);
   if (length == 0) return 0.0;
-  // The prefix holds only sign, digits, point and exponent, so strtod_l can
-  // neither see a hexadecimal or written infinity nor stop early.
-  const std::string prefix(text.substr(0, length));
-  return strtod_l(prefix.c_str(), nullptr, CLocale());
+  const std::string_view number = text.substr(0, length);
+  // from_chars reads the C locale's grammar, correctly rounded, but takes no
+  // '+' and leaves out-of-range magnitudes to the caller.
+  const std::string_view unsigned_part = number.front() == '+' ? number.substr(1) : number;
+  double value = 0.0;
+  const auto result = std::from_chars(unsigned_part.data(), unsigned_part.data() + unsigned_part.size(), value);
+  if (result.ec == std::errc()) return value;
+  // Overflow and underflow: strtod_l gives the signed infinity or the nearest
+  // subnormal or zero. The prefix holds only sign, digits, point and
+  // exponent, so it can neither see a hexadecimal or written infinity nor
+  // stop early.
+  const std::string copy(number);
+  return strtod_l(copy.c_str(), nullptr, CLocale());
 }
 
 }  // namespace calc
