@@ -17,10 +17,11 @@ std::string GridRangeError(double from, double to, std::int64_t points, Spacing 
 
 FrequencyGrid::FrequencyGrid(double from, double to, std::int64_t points, Spacing spacing)
     : from_(from), to_(to), points_(points), spacing_(spacing) {
-  // The log scale spans from/to through their logarithms, so a range of many
-  // decades never overflows on the way.
-  start_ = spacing == Spacing::Log ? std::log(from) : from;
-  span_ = spacing == Spacing::Log ? std::log(to) - start_ : to - from;
+  // The log scale goes through decimal logarithms: a range of many decades
+  // never overflows on the way, and the decades of a range between powers of
+  // ten fall on exactly 10, 100, ...
+  start_ = spacing == Spacing::Log ? std::log10(from) : from;
+  span_ = spacing == Spacing::Log ? std::log10(to) - start_ : to - from;
 }
 
 double FrequencyGrid::operator[](std::int64_t index) const {
@@ -28,7 +29,7 @@ double FrequencyGrid::operator[](std::int64_t index) const {
   if (index >= points_ - 1) return to_;
   const double t = static_cast<double>(index) / static_cast<double>(points_ - 1);
   const double scaled = start_ + span_ * t;
-  return std::clamp(spacing_ == Spacing::Log ? std::exp(scaled) : scaled, from_, to_);
+  return std::clamp(spacing_ == Spacing::Log ? std::pow(10.0, scaled) : scaled, from_, to_);
 }
 
 }  // namespace cli

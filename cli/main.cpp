@@ -6,6 +6,7 @@
 #include "cli/batch_command.h"
 #include "cli/command.h"
 #include "cli/single_command.h"
+#include "cli/sweep_command.h"
 
 int main(int argc, char** argv) {
   // Only iostreams write to the standard streams; unsynchronised they buffer
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
       cli::RegisterForceCommand(app),
       cli::RegisterBaseCommand(app),
       cli::RegisterBatchCommand(app),
+      cli::RegisterSweepCommand(app),
   };
 
   try {

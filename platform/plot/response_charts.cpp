@@ -1,10 +1,10 @@
 #include "platform/plot/response_charts.h"
 
-#include <QCoreApplication>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QGraphicsLayout>
 #include <QValueAxis>
 #include <QtCharts/QChart>
 #include <algorithm>
@@ -13,10 +13,6 @@
 namespace plot {
 namespace {
 
-// Both panels get the same plot area from left to right, so that their
-// frequency axes line up exactly.
-constexpr double kLeft = 110, kRight = 250;
-constexpr double kTitleSpace = 60, kTopSpace = 20, kBottomSpace = 70;
 constexpr double kMagnitudeShare = 0.55;
 
 const QColor kCurveColour(0x1f, 0x4e, 0x9a);
@@ -30,7 +26,8 @@ std::pair<double, double> DecadesAround(double low, double high) {
   double bottom = std::pow(10.0, std::floor(std::log10(low)));
   double top = std::pow(10.0, std::ceil(std::log10(high)));
   if (!(bottom < top)) top = bottom * 10.0;
-  return {bottom, top};
+  // A hair beyond, or the axis drops the labels of its end decades.
+  return {bottom * 0.999, top * 1.001};
 }
 
 QLogValueAxis* FrequencyAxis(const ResponseCurve& curve, bool labelled) {
@@ -85,7 +82,7 @@ QChart* NewPanel() {
   return chart;
 }
 
-QChart* MagnitudePanel(const ResponseCurve& curve, const QRectF& plotArea) {
+QChart* MagnitudePanel(const ResponseCurve& curve) {
   QChart* chart = NewPanel();
   chart->setTitle(Text(curve.title));
   QFont titleFont = chart->titleFont();
@@ -111,11 +108,10 @@ QChart* MagnitudePanel(const ResponseCurve& curve, const QRectF& plotArea) {
   chart->legend()->setVisible(true);
   chart->legend()->markers(chart->series().front()).front()->setVisible(false);
   chart->legend()->setAlignment(Qt::AlignRight);
-  chart->setPlotArea(plotArea);
   return chart;
 }
 
-QChart* PhasePanel(const ResponseCurve& curve, const QRectF& plotArea) {
+QChart* PhasePanel(const ResponseCurve& curve) {
   QChart* chart = NewPanel();
   QLogValueAxis* x = FrequencyAxis(curve, true);
   auto* y = new QValueAxis;
@@ -128,26 +124,44 @@ QChart* PhasePanel(const ResponseCurve& curve, const QRectF& plotArea) {
   chart->addAxis(y, Qt::AlignLeft);
   Attach(*chart, Curve(curve.frequencies, curve.phaseDegrees), x, y);
   AddMarks(*chart, curve, x, y, 0.0, 180.0, false);
-  chart->setPlotArea(plotArea);
   return chart;
+}
+
+// A fixed plot area reaches the axes only at the chart's next change of
+// geometry, so the chart is moved away and back.
+void SetPlotArea(QChart& chart, const QRectF& area) {
+  const QRectF geometry = chart.geometry();
+  chart.setPlotArea(area);
+  chart.setGeometry(geometry.adjusted(0, 0, 0, 1));
+  chart.layout()->activate();
+  chart.setGeometry(geometry);
+  chart.layout()->activate();
+}
+
+// Each panel lays itself out around its own axis labels, legend and title;
+// then both get the narrower of the two spans from left to right, so that
+// their frequency axes line up exactly.
+void AlignPlotAreas(QChart& upper, QChart& lower) {
+  upper.layout()->activate();
+  lower.layout()->activate();
+  const QRectF a = upper.plotArea(), b = lower.plotArea();
+  const double left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
+  SetPlotArea(upper, QRectF(left, a.top(), right - left, a.height()));
+  SetPlotArea(lower, QRectF(left, b.top(), right - left, b.height()));
 }
 
 }  // namespace
 
 ResponseFigure::ResponseFigure(const ResponseCurve& curve) {
   const double magnitudeHeight = std::round(kPlotHeight * kMagnitudeShare);
-  const double phaseHeight = kPlotHeight - magnitudeHeight;
-  const double width = kPlotWidth - kLeft - kRight;
-
-  QChart* magnitude = MagnitudePanel(curve, QRectF(kLeft, kTitleSpace, width, magnitudeHeight - kTitleSpace - kTopSpace));
-  QChart* phase = PhasePanel(curve, QRectF(kLeft, kTopSpace, width, phaseHeight - kTopSpace - kBottomSpace));
+  QChart* magnitude = MagnitudePanel(curve);
+  QChart* phase = PhasePanel(curve);
   scene_.addItem(magnitude);
   scene_.addItem(phase);
-  magnitude->setGeometry(QRectF(0, 0, kPlotWidth, magnitudeHeight));
-  phase->setGeometry(QRectF(0, magnitudeHeight, kPlotWidth, phaseHeight));
   scene_.setSceneRect(0, 0, kPlotWidth, kPlotHeight);
-  // The charts lay themselves out on posted events.
-  QCoreApplication::sendPostedEvents();
+  magnitude->setGeometry(QRectF(0, 0, kPlotWidth, magnitudeHeight));
+  phase->setGeometry(QRectF(0, magnitudeHeight, kPlotWidth, kPlotHeight - magnitudeHeight));
+  AlignPlotAreas(*magnitude, *phase);
 }
 
 void ResponseFigure::Render(QPainter& painter) {

@@ -12,10 +12,6 @@
 namespace plot {
 namespace {
 
-bool EndsWith(std::string_view text, std::string_view ending) {
-  return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
-}
-
 QByteArray SvgBytes(ResponseFigure& figure, const std::string& title) {
   QBuffer buffer;
   QSvgGenerator svg;
@@ -43,14 +39,13 @@ QByteArray PngBytes(ResponseFigure& figure) {
 
 }  // namespace
 
-bool IsPlotPath(std::string_view path) { return EndsWith(path, ".svg") || EndsWith(path, ".png"); }
-
 std::string RenderResponsePlot(const ResponseCurve& curve, const std::string& path) {
-  if (!IsPlotPath(path)) return "'" + path + "' does not end in .svg or .png";
+  const bool svg = path.ends_with(".svg");
+  if (!svg && !path.ends_with(".png")) return "'" + path + "' does not end in .svg or .png";
   if (curve.frequencies.empty()) return "there is nothing to plot";
   const PlotApplication application;
   ResponseFigure figure(curve);
-  const QByteArray bytes = EndsWith(path, ".svg") ? SvgBytes(figure, curve.title) : PngBytes(figure);
+  const QByteArray bytes = svg ? SvgBytes(figure, curve.title) : PngBytes(figure);
 
   // Written whole or not at all: an existing file is replaced only by a
   // complete figure.

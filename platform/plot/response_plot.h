@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace plot {
@@ -31,12 +30,9 @@ struct ResponseCurve {
   std::string phaseAxisTitle;
 };
 
-// True when the path names a figure the renderer writes: it ends in ".svg" or
-// ".png".
-bool IsPlotPath(std::string_view path);
-
-// Draws the curve into the file, SVG or PNG by the path's ending. Returns an
-// empty text on success, otherwise why the file could not be written.
+// Draws the curve into the file, SVG when the path ends in ".svg", PNG when it
+// ends in ".png". Returns an empty text on success, otherwise why the file
+// could not be written.
 std::string RenderResponsePlot(const ResponseCurve& curve, const std::string& path);
 
 }  // namespace plot
