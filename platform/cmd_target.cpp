@@ -28,6 +28,9 @@ LRESULT CCmdTarget::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPA
       (target->*handler)(static_cast<UINT>(wParam), lParam);
       return 0;
     }
+    LRESULT operator()(CursorHandler handler) const {
+      return reinterpret_cast<LRESULT>((target->*handler)());
+    }
   };
   return std::visit(Caller{this, wParam, lParam}, entry.handler);
 }

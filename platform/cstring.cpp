@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/cwinapp.h"
+
 void CString::Format(const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -19,4 +21,10 @@ void CString::Format(const char* format, ...) {
     assign(text);
   }
   va_end(args);
+}
+
+BOOL CString::LoadString(UINT id) {
+  const char* text = FindString(AfxGetResourceHandle(), static_cast<int>(id));
+  assign(text != nullptr ? text : "");
+  return !empty();
 }

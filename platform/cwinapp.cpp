@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/detail/native_window.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -40,7 +41,15 @@ HICON CWinApp::LoadIcon(UINT id) const { return FindIcon(m_hInstance, static_cas
 
 BOOL CWinApp::Enable3dControls() { return TRUE; }
 
-void CWinApp::OnHelp() {}
+void CWinApp::OnHelp() {
+  CString text;
+  text.Format(
+      "%s has no help window.\n\n"
+      "Its manual page tells how to use it: type \"man %s\" in a terminal.\n"
+      "The README that comes with its sources tells how to build and install it.",
+      m_pszAppName != nullptr ? m_pszAppName : "", m_pszExeName != nullptr ? m_pszExeName : "");
+  AfxMessageBox(text.c_str(), MB_ICONASTERISK);
+}
 
 CWinApp* AfxGetApp() { return g_application; }
 
@@ -54,6 +63,8 @@ void AfxWinInit(HINSTANCE module, const char* programPath) {
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return;
   app->m_hInstance = module;
+  app->m_exeName = WithoutExtension(BaseName(programPath != nullptr ? programPath : ""));
+  app->m_pszExeName = app->m_exeName.c_str();
   if (app->m_pszAppName == nullptr) {
     // The program file's name as the module records it, else as started.
     const char* recorded = FindVersionString(module, "OriginalFilename");

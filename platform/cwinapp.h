@@ -20,13 +20,16 @@ class CWinApp : public CCmdTarget {
   HICON LoadIcon(UINT id) const;
 
   LPCTSTR m_pszAppName = nullptr;
+  // The program file's name without directory and extension, as started.
+  LPCTSTR m_pszExeName = nullptr;
   CWnd* m_pMainWnd = nullptr;
   HINSTANCE m_hInstance = nullptr;
 
  protected:
   // Turns on the three-dimensional look; controls always have it here.
   BOOL Enable3dControls();
-  // The standard help command: this program has no help to show.
+  // The standard help command (ID_HELP, F1): there is no help window, so a
+  // message box tells where the program's manual page and README are.
   void OnHelp();
 
   static const MessageMap* GetThisMessageMap();
@@ -34,6 +37,7 @@ class CWinApp : public CCmdTarget {
  private:
   friend void AfxWinInit(HINSTANCE, const char*);
   std::string m_appName;
+  std::string m_exeName;
 };
 
 CWinApp* AfxGetApp();

@@ -1,6 +1,7 @@
 #include "platform/cwnd.h"
 
 #include "platform/detail/native_window.h"
+#include "platform/detail/window_menu.h"
 
 using platform::detail::DefaultProcessing;
 using platform::detail::FromQString;
@@ -60,6 +61,24 @@ void CWnd::SetFocus() {
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
   return reinterpret_cast<HICON>(
       SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+}
+
+BOOL CWnd::IsIconic() const { return m_hWnd != nullptr && m_hWnd->widget()->isMinimized(); }
+
+void CWnd::GetClientRect(LPRECT rect) const {
+  const QSize size = m_hWnd != nullptr ? m_hWnd->widget()->size() : QSize(0, 0);
+  *rect = RECT{0, 0, size.width(), size.height()};
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL revert) const {
+  platform::detail::WindowMenu* menu =
+      m_hWnd != nullptr ? platform::detail::WindowMenu::Of(m_hWnd->widget()) : nullptr;
+  if (menu == nullptr) return nullptr;
+  if (revert) {
+    menu->Revert();
+    return nullptr;
+  }
+  return &menu->menu();
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {

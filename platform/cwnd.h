@@ -4,6 +4,7 @@
 
 #include "platform/cmd_target.h"
 #include "platform/cstring.h"
+#include "platform/rect.h"
 #include "platform/resource_types.h"
 #include "platform/win_types.h"
 
@@ -19,6 +20,8 @@ struct MSG {
   WPARAM wParam = 0;
   LPARAM lParam = 0;
 };
+
+class CMenu;
 
 class CWnd : public CCmdTarget {
  public:
@@ -43,6 +46,12 @@ class CWnd : public CCmdTarget {
   void SetFocus();
   // WM_SETICON: the large (TRUE) or small (FALSE) icon of a top-level window.
   HICON SetIcon(HICON icon, BOOL bigIcon);
+  BOOL IsIconic() const;
+  // The client area: left and top 0, right and bottom its width and height.
+  void GetClientRect(LPRECT rect) const;
+  // The window menu of a window with WS_SYSMENU, null for any other; revert
+  // puts back the platform's own entries and gives null.
+  CMenu* GetSystemMenu(BOOL revert) const;
 
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 

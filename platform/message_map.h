@@ -8,6 +8,7 @@
 #include <span>
 #include <variant>
 
+#include "platform/resource_types.h"
 #include "platform/win_types.h"
 
 class CCmdTarget;
@@ -23,7 +24,8 @@ enum class MapEntryKind {
 // one case in CCmdTarget::CallHandler, which turns its result into LRESULT.
 using VoidHandler = void (CCmdTarget::*)();
 using WordLongHandler = void (CCmdTarget::*)(UINT, LPARAM);  // wParam, lParam
-using MapHandler = std::variant<VoidHandler, WordLongHandler>;
+using CursorHandler = HCURSOR (CCmdTarget::*)();                // the handle is the result
+using MapHandler = std::variant<VoidHandler, WordLongHandler, CursorHandler>;
 
 struct MessageMapEntry {
   MapEntryKind kind;
@@ -81,6 +83,11 @@ constexpr MessageMapEntry Message(UINT message, void (Target::*handler)()) {
 template <class Target>
 constexpr MessageMapEntry Message(UINT message, void (Target::*handler)(UINT, LPARAM)) {
   return {MapEntryKind::Message, message, 0, 0, static_cast<WordLongHandler>(handler)};
+}
+
+template <class Target>
+constexpr MessageMapEntry Message(UINT message, HCURSOR (Target::*handler)()) {
+  return {MapEntryKind::Message, message, 0, 0, static_cast<CursorHandler>(handler)};
 }
 
 }  // namespace on

@@ -18,6 +18,14 @@ HICON FindIcon(HINSTANCE module, int id) {
   return nullptr;
 }
 
+const char* FindString(HINSTANCE module, int id) {
+  if (module == nullptr) return nullptr;
+  for (const StringResource& entry : module->strings) {
+    if (entry.id == id) return entry.text;
+  }
+  return nullptr;
+}
+
 const char* FindVersionString(HINSTANCE module, const char* key) {
   if (module == nullptr || module->version == nullptr) return nullptr;
   for (const VersionString& entry : module->version->strings) {

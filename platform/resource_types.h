@@ -26,6 +26,7 @@ struct ControlTemplate {
   ControlClass controlClass;
   DWORD style;
   DWORD exStyle;
+  // A static icon's (SS_ICON) caption names its icon by number: "#128".
   const char* caption;
   DialogRect rect;
   // What assistive tools call the control; null: its caption, kept current.
@@ -91,7 +92,12 @@ struct ResourceModule {
 
 using HINSTANCE = const ResourceModule*;
 using HICON = const IconResource*;
+// As in the window system, a cursor is handed around as an icon handle, so an
+// icon serves where a cursor is asked for (WM_QUERYDRAGICON).
+using HCURSOR = HICON;
 
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, int id);
 HICON FindIcon(HINSTANCE module, int id);
+// The text of string resource id; null when the module has none.
+const char* FindString(HINSTANCE module, int id);
 const char* FindVersionString(HINSTANCE module, const char* key);

@@ -61,6 +61,10 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
   if (NativeWindow* native = NativeWindow::Of(this)) native->Send(WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void DialogWindow::paintEvent(QPaintEvent*) {
+  if (NativeWindow* native = NativeWindow::Of(this)) native->Send(WM_PAINT);
+}
+
 PushButtonWidget::PushButtonWidget(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   setDefault(false);

@@ -21,6 +21,8 @@ class DialogWindow : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Painting is the window's WM_PAINT.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // An ordinary push button: never the default, Enter and the space bar press it.

@@ -5,6 +5,8 @@
 #include <QTextDocument>
 
 #include "platform/detail/dialog_units.h"
+#include "platform/detail/static_icon.h"
+#include "platform/detail/window_menu.h"
 
 namespace platform::detail {
 
@@ -58,6 +60,10 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent, BaseUnits u
 }
 
 QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent, WindowKind& kind) {
+  if ((control.style & SS_TYPEMASK) == SS_ICON) {
+    kind = WindowKind::StaticIcon;
+    return CreateStaticIcon(control, parent);
+  }
   kind = WindowKind::StaticText;
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
@@ -92,7 +98,8 @@ void CreateControl(const ControlTemplate& control, QWidget* dialog, NativeWindow
   }
   window->SetText(control.caption != nullptr ? control.caption : "", false);
 
-  const bool focusable = kind != WindowKind::StaticText && kind != WindowKind::GroupBox;
+  const bool focusable =
+      kind != WindowKind::StaticText && kind != WindowKind::StaticIcon && kind != WindowKind::GroupBox;
   widget->setFocusPolicy(!focusable ? Qt::NoFocus
                                     : (control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
   if (!(control.style & WS_VISIBLE)) widget->hide();
@@ -133,6 +140,7 @@ DialogWindow* BuildDialog(const DialogTemplate& dialog, QWidget* owner) {
   auto* native = new NativeWindow(window, WindowKind::Dialog, dialog.id, dialog.style, nullptr);
   native->SetText(dialog.title, false);
   window->setAccessibleName(QString::fromLatin1(dialog.title));
+  if (dialog.style & WS_SYSMENU) new WindowMenu(window, dialog.style);
 
   for (const ControlTemplate& control : dialog.controls) CreateControl(control, window, native, units);
   // Group boxes lie beneath every other control.

@@ -8,7 +8,9 @@
 
 #include "platform/cwinapp.h"
 #include "platform/detail/control_widgets.h"
+#include "platform/detail/device_context.h"
 #include "platform/detail/icon_image.h"
+#include "platform/detail/system_commands.h"
 
 namespace platform::detail {
 
@@ -82,6 +84,7 @@ void NativeWindow::ShowText() {
       static_cast<QPlainTextEdit*>(m_widget)->setPlainText(lines);
       break;
     }
+    case WindowKind::StaticIcon:  // its caption names the icon it shows
     case WindowKind::ListBox:
       break;
   }
@@ -141,8 +144,7 @@ bool NativeWindow::eventFilter(QObject* watched, QEvent* event) {
 LRESULT DefaultProcessing(NativeWindow* window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_CLOSE) window->Send(WM_CLOSE);
-      return 0;
+      return CarryOutSystemCommand(window, wParam);
     case WM_CLOSE:
       if (window->kind() == WindowKind::Dialog) {
         window->Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
@@ -151,6 +153,10 @@ LRESULT DefaultProcessing(NativeWindow* window, UINT message, WPARAM wParam, LPA
       return 0;
     case WM_SETICON:
       return reinterpret_cast<LRESULT>(window->SetIcon(wParam, reinterpret_cast<HICON>(lParam)));
+    case WM_GETICON:
+      return reinterpret_cast<LRESULT>(window->icon(wParam));
+    case WM_ICONERASEBKGND:
+      return EraseIconBackground(window, reinterpret_cast<HDC>(wParam));
     default:
       return 0;
   }

@@ -12,7 +12,7 @@
 
 namespace platform::detail {
 
-enum class WindowKind { Dialog, PushButton, GroupBox, StaticText, SingleLineEdit, MultiLineEdit, ListBox };
+enum class WindowKind { Dialog, PushButton, GroupBox, StaticText, StaticIcon, SingleLineEdit, MultiLineEdit, ListBox };
 
 class NativeWindow : public QObject {
   Q_OBJECT

@@ -1,0 +1,13 @@
+// Internal: the default processing of WM_SYSCOMMAND, which carries out the
+// window menu's own commands through the window system where it can.
+#pragma once
+
+#include "platform/win_types.h"
+
+namespace platform::detail {
+
+class NativeWindow;
+
+LRESULT CarryOutSystemCommand(NativeWindow* window, WPARAM command);
+
+}  // namespace platform::detail
