@@ -34,7 +34,7 @@ void CResponseForm::DoDataExchange(CDataExchange* pDX) {
 BOOL CResponseForm::OnInitDialog() {
   CDialog::OnInitDialog();
 
-  // The system menu's "About" entry joins here, with the About window.
+  AppendAboutMenuEntry();
 
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);

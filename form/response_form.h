@@ -19,11 +19,18 @@ class CResponseForm : public CDialog {
   // Hides the result controls and blanks the result fields.
   void HideResults();
 
+  // The system menu's "About" entry, the painting of the minimized window
+  // and the icon shown while it is dragged.
+  void OnSysCommand(UINT nID, LPARAM lParam);
+  void OnPaint();
+  HCURSOR OnQueryDragIcon();
+
   void OnExcitationSelected();
   void OnInputChanged();
   void OnCalculate();
 
  private:
+  void AppendAboutMenuEntry();
   void HideInputControls();
   void SetUpAppliedForce();
   void SetUpBaseExcitation();

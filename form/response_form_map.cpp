@@ -1,11 +1,14 @@
-// The form's message map, in the order of its entries. The system-menu,
-// painting and drag-icon entries come first and the "Visit Web Site" entry
-// last, once their handlers exist; IDOK and IDCANCEL go to CDialog's map.
+// The form's message map, in the order of its entries: the system-menu,
+// painting and drag-icon entries first, the "Visit Web Site" entry last, once
+// its handler exists; IDOK and IDCANCEL go to CDialog's map.
 #include "form/response_form.h"
 #include "res/resource.h"
 
 const MessageMap* CResponseForm::GetThisMessageMap() {
   static const MessageMapEntry entries[] = {
+      on::Message(WM_SYSCOMMAND, &CResponseForm::OnSysCommand),
+      on::Message(WM_PAINT, &CResponseForm::OnPaint),
+      on::Message(WM_QUERYDRAGICON, &CResponseForm::OnQueryDragIcon),
       on::LbnSelchange(IDC_EXCITATION_LIST, &CResponseForm::OnExcitationSelected),
       on::EnChange(IDC_EXCITATION_FREQUENCY, &CResponseForm::OnInputChanged),
       on::BnClicked(IDC_CALCULATE, &CResponseForm::OnCalculate),

@@ -3,4 +3,5 @@
 
 #include "platform/resource_types.h"
 
+extern const DialogTemplate kAboutBoxTemplate;      // IDD_ABOUT_BOX
 extern const DialogTemplate kResponseFormTemplate;  // IDD_RESPONSE_FORM

@@ -1,0 +1,6 @@
+// The program's string resources.
+#pragma once
+
+#include "platform/resource_types.h"
+
+extern const StringResource kStringTable[1];
