@@ -1,6 +1,8 @@
 #include "cli/response_sweep.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -86,6 +88,62 @@ class SweepWriter {
   std::int64_t runRows_;
 };
 
+// Blocks are filled by workers as they become free, at most a window of them
+// ahead of the one being written, and written in order by the calling thread.
+class BlockPipeline {
+ public:
+  BlockPipeline(std::int64_t blocks, std::int64_t workers) : blocks_(blocks), slots_(2 * workers), ready_(2 * workers) {}
+
+  // The next block for a worker to fill, once its slot is free; -1 when
+  // there is none left or writing stopped.
+  std::int64_t Claim() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopped_ || next_ >= blocks_ || next_ < written_ + Window(); });
+    if (stopped_ || next_ >= blocks_) return -1;
+    return next_++;
+  }
+  Block& Slot(std::int64_t block) { return slots_[block % Window()]; }
+  void Filled(std::int64_t block) {
+    {
+      const std::lock_guard lock(mutex_);
+      ready_[block % Window()] = true;
+    }
+    changed_.notify_all();
+  }
+  // Waits until the block is filled.
+  Block& Await(std::int64_t block) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return static_cast<bool>(ready_[block % Window()]); });
+    return Slot(block);
+  }
+  void Written(std::int64_t block) {
+    {
+      const std::lock_guard lock(mutex_);
+      ready_[block % Window()] = false;
+      written_ = block + 1;
+    }
+    changed_.notify_all();
+  }
+  void Stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::int64_t Window() const { return static_cast<std::int64_t>(slots_.size()); }
+
+  const std::int64_t blocks_;
+  std::vector<Block> slots_;
+  std::vector<char> ready_;  // per slot, guarded by mutex_
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::int64_t next_ = 0, written_ = 0;
+  bool stopped_ = false;
+};
+
 template <class Kind>
 bool Write(const SweepWriter<Kind>& writer, std::int64_t rows, std::ostream& out, std::vector<PlotPoint>* plot,
            SweepProgress& progress) {
@@ -94,23 +152,24 @@ bool Write(const SweepWriter<Kind>& writer, std::int64_t rows, std::ostream& out
   const std::int64_t blocks = (rows + blockRows - 1) / blockRows;
   const std::int64_t workers =
       std::clamp<std::int64_t>(std::thread::hardware_concurrency(), 1, std::min<std::int64_t>(blocks, 16));
-  std::vector<Block> round(workers);
-  for (std::int64_t firstBlock = 0; firstBlock < blocks && out; firstBlock += workers) {
-    const std::int64_t count = std::min(workers, blocks - firstBlock);
-    const auto fill = [&](std::int64_t k) {
-      const std::int64_t first = (firstBlock + k) * blockRows;
-      writer.Fill(first, std::min(rows, first + blockRows), round[k]);
-    };
-    std::vector<std::jthread> helpers;
-    for (std::int64_t k = 1; k < count; ++k) helpers.emplace_back(fill, k);
-    fill(0);
-    helpers.clear();  // joins
-    for (std::int64_t k = 0; k < count; ++k) {
-      out.write(round[k].text.data(), static_cast<std::streamsize>(round[k].text.size()));
-      if (plot) plot->insert(plot->end(), round[k].kept.begin(), round[k].kept.end());
-    }
-    progress.Update(std::min(rows, (firstBlock + count) * blockRows));
+  BlockPipeline pipeline(blocks, workers);
+  std::vector<std::jthread> fillers;
+  for (std::int64_t k = 0; k < workers; ++k)
+    fillers.emplace_back([&] {
+      for (std::int64_t block; (block = pipeline.Claim()) >= 0; pipeline.Filled(block)) {
+        const std::int64_t first = block * blockRows;
+        writer.Fill(first, std::min(rows, first + blockRows), pipeline.Slot(block));
+      }
+    });
+  for (std::int64_t block = 0; block < blocks && out; ++block) {
+    const Block& filled = pipeline.Await(block);
+    out.write(filled.text.data(), static_cast<std::streamsize>(filled.text.size()));
+    if (plot) plot->insert(plot->end(), filled.kept.begin(), filled.kept.end());
+    pipeline.Written(block);
+    progress.Update(std::min(rows, (block + 1) * blockRows));
   }
+  pipeline.Stop();
+  fillers.clear();  // joins
   progress.Finish();
   return static_cast<bool>(out);
 }
