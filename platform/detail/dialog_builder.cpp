@@ -143,9 +143,11 @@ DialogWindow* BuildDialog(const DialogTemplate& dialog, QWidget* owner) {
   if (dialog.style & WS_SYSMENU) new WindowMenu(window, dialog.style);
 
   for (const ControlTemplate& control : dialog.controls) CreateControl(control, window, native, units);
-  // Group boxes lie beneath every other control.
-  for (QWidget* child : window->findChildren<GroupFrameWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    child->lower();
+  // Group boxes lie beneath every other control. (The frame class has no
+  // meta-object of its own, so it is told apart by its type, not by Qt's
+  // cast, which would take every widget for one.)
+  for (QObject* child : window->children()) {
+    if (auto* frame = dynamic_cast<GroupFrameWidget*>(child)) frame->lower();
   }
   return window;
 }

@@ -8,6 +8,9 @@
 #include "template_test.h"
 #include "response_form_test.h"
 #include "platform_test.h"
+#include "about_box_test.h"
+#include "minimized_icon_test.h"
+#include "system_menu_test.h"
 
 namespace {
 class TestApp : public CWinApp {};
@@ -28,6 +31,18 @@ int main(int argc, char** argv) {
   }
   {
     PlatformTest test;
+    failures += QTest::qExec(&test, argc, argv);
+  }
+  {
+    SystemMenuTest test;
+    failures += QTest::qExec(&test, argc, argv);
+  }
+  {
+    AboutBoxTest test;
+    failures += QTest::qExec(&test, argc, argv);
+  }
+  {
+    MinimizedIconTest test;
     failures += QTest::qExec(&test, argc, argv);
   }
   return failures == 0 ? 0 : 1;

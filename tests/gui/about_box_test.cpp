@@ -1,0 +1,140 @@
+#include "about_box_test.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include "app/about_box.h"
+#include "harness.h"
+#include "popup_driver.h"
+#include "res/icons.h"
+#include "res/templates.h"
+
+using namespace gui_test;
+
+namespace {
+
+// Liberation Sans at 11 pixels (8 points) for MS Sans Serif: the 52 letters
+// measure 333 pixels, base x 6, as the classic font's; 12 pixels high, one
+// less than the classic font's 13.
+constexpr int kBaseX = 6;
+constexpr int kBaseY = 12;
+
+int MulDiv(int a, int b, int c) { return (a * b + c / 2) / c; }
+
+QRect Pixels(const DialogRect& r) {
+  return QRect(MulDiv(r.x, kBaseX, 4), MulDiv(r.y, kBaseY, 8), MulDiv(r.cx, kBaseX, 4), MulDiv(r.cy, kBaseY, 8));
+}
+
+// The static controls in template order, the order of creation.
+QList<QLabel*> Labels(QWidget* window) {
+  QList<QLabel*> labels;
+  for (QObject* child : window->children()) {
+    if (auto* label = qobject_cast<QLabel*>(child)) labels << label;
+  }
+  return labels;
+}
+
+}  // namespace
+
+void AboutBoxTest::templateLayout() {
+  CAboutBox box;
+  RunModal(box, [](QWidget* window) {
+    const QFont font = window->font();
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(font.pixelSize(), 11);
+    const QFontMetrics metrics(font);
+    QCOMPARE((metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52, kBaseX);
+    QCOMPARE(metrics.height(), kBaseY);
+    QCOMPARE(window->size(), Pixels(kAboutBoxTemplate.rect).size());
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+
+    const QList<QLabel*> labels = Labels(window);
+    QCOMPARE(labels.size(), 3);
+    // The icon takes the icon's size wherever the template puts it.
+    QCOMPARE(labels[0]->geometry(), QRect(Pixels(kAboutBoxTemplate.controls[0].rect).topLeft(), QSize(32, 32)));
+    for (int i = 1; i <= 2; ++i) {
+      QCOMPARE(labels[i]->geometry(), Pixels(kAboutBoxTemplate.controls[static_cast<std::size_t>(i)].rect));
+      // One line that fits.
+      QVERIFY(metrics.horizontalAdvance(labels[i]->text()) <= labels[i]->width());
+    }
+    QCOMPARE(Find<QWidget>(window, "IDOK")->geometry(), Pixels(kAboutBoxTemplate.controls[3].rect));
+  });
+}
+
+void AboutBoxTest::looks() {
+  CAboutBox box;
+  RunModal(box, [](QWidget* window) {
+    QCOMPARE(window->windowTitle(), QStringLiteral("About Resonax"));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint) && !(flags & Qt::WindowMaximizeButtonHint));
+
+    const QList<QLabel*> labels = Labels(window);
+    QCOMPARE(labels[1]->text(), QStringLiteral("Resonax Version 1.1"));
+    QCOMPARE(labels[2]->text(), QStringLiteral("Copyright (C) 2026 Quenbrook"));
+    // The icon is the program's icon, its 32 x 32 picture.
+    const QImage shown = labels[0]->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.size(), QSize(32, 32));
+    const IconImage& picture = kAppIcon.images[0].width == 32 ? kAppIcon.images[0] : kAppIcon.images[1];
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const char cell = picture.rows[y][x];
+        if (cell == '.') {
+          QCOMPARE(qAlpha(shown.pixel(x, y)), 0);
+        } else {
+          const std::uint32_t rgb = (*picture.palette)[static_cast<std::size_t>(
+              QString(QChar(cell)).toInt(nullptr, 16))];
+          QCOMPARE(shown.pixel(x, y) & 0xFFFFFFu, rgb);
+        }
+      }
+    }
+
+    auto* ok = Find<QPushButton>(window, "IDOK");
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QVERIFY(ok->isDefault());
+    QTRY_VERIFY(QApplication::focusWidget() == ok);
+
+    // Its own window menu: the platform's entries only, as its styles allow.
+    PopupMenuDriver menus(Qt::Key_Escape);
+    QTest::keyClick(ok, Qt::Key_Space, Qt::AltModifier);
+    QCOMPARE(menus.entries, (QStringList{"&Restore [grayed]", "&Move", "&Size [grayed]", "Mi&nimize [grayed]",
+                                         "Ma&ximize [grayed]", "---", "&Close\tAlt+F4"}));
+    QVERIFY(window->isVisible());
+  });
+}
+
+void AboutBoxTest::closing_data() {
+  QTest::addColumn<int>("key");  // 0: a click on OK, -1: the close box
+  QTest::addColumn<int>("expected");
+  QTest::newRow("click on OK") << 0 << IDOK;
+  QTest::newRow("Enter") << int(Qt::Key_Return) << IDOK;
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << IDOK;
+  QTest::newRow("space on OK") << int(Qt::Key_Space) << IDOK;
+  QTest::newRow("Escape") << int(Qt::Key_Escape) << IDCANCEL;
+  QTest::newRow("close box") << -1 << IDCANCEL;
+}
+
+void AboutBoxTest::closing() {
+  QFETCH(int, key);
+  QFETCH(int, expected);
+  CAboutBox box;
+  bool closed = false;
+  const INT_PTR result = RunModal(box, [&](QWidget* window) {
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    if (key == -1) {
+      window->close();
+    } else if (key == 0) {
+      ClickButton(window, "IDOK");
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                      key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    closed = !window->isVisible();
+  });
+  QVERIFY(closed);
+  QCOMPARE(result, static_cast<INT_PTR>(expected));
+}

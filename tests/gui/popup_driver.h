@@ -1,0 +1,44 @@
+// Driving the popup menus and the About window that the program opens from
+// inside an event: a timer waits for them and acts on them.
+#pragma once
+
+#include <QKeySequence>
+#include <QMenu>
+#include <QStringList>
+#include <QTimer>
+
+namespace gui_test {
+
+// The entries of a menu as a list: their texts ("&" and "\t" kept), a
+// disabled one followed by " [grayed]", a separator as "---".
+QStringList MenuEntries(const QMenu* menu);
+
+// Acts on each popup menu that turns up: records its entries, then presses
+// the key on it (a mnemonic letter, or Escape to close it).
+class PopupMenuDriver {
+ public:
+  explicit PopupMenuDriver(Qt::Key key);
+  int count = 0;
+  QStringList entries;
+  QString objectName;
+
+ private:
+  QTimer m_timer;
+};
+
+// Closes each About window that turns up with the key (Qt::Key_unknown: a
+// click on "OK"), recording what it showed.
+class AboutBoxCloser {
+ public:
+  explicit AboutBoxCloser(Qt::Key key = Qt::Key_unknown);
+  int count = 0;
+  QString title;
+  QStringList texts;  // the static texts in template order
+  bool hasIcon = false;
+  bool ownedByTheForm = false;
+
+ private:
+  QTimer m_timer;
+};
+
+}  // namespace gui_test

@@ -1,0 +1,250 @@
+#include "system_menu_test.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+#include <span>
+
+#include "form/response_form.h"
+#include "harness.h"
+#include "platform/cwinapp.h"
+#include "platform/menu.h"
+#include "platform/testing.h"
+#include "popup_driver.h"
+#include "res/module.h"
+#include "res/resource.h"
+
+using namespace gui_test;
+
+namespace {
+
+const QStringList kPlatformEntries = {"&Restore [grayed]", "&Move",         "&Size [grayed]",
+                                      "Mi&nimize",         "Ma&ximize",     "---",
+                                      "&Close\tAlt+F4"};
+
+// The program's module with another string table, in place while it lives.
+class StringTableSwap {
+ public:
+  explicit StringTableSwap(std::span<const StringResource> strings)
+      : m_saved(AfxGetApp()->m_hInstance), m_module(*ResonaxModule()) {
+    m_module.strings = strings;
+    AfxGetApp()->m_hInstance = &m_module;
+  }
+  ~StringTableSwap() { AfxGetApp()->m_hInstance = m_saved; }
+
+ private:
+  HINSTANCE m_saved;
+  ResourceModule m_module;
+};
+
+enum class Opening { RightClickOnFace, RightClickOnDescription, AltSpace, ShiftF10, RightClickOnButton,
+                     RightClickOnList };
+
+QWidget* Description(QWidget* window) {
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->text().startsWith("Calculates")) return label;
+  }
+  return nullptr;
+}
+
+void RightClick(QWidget* window, QPoint at) {
+  // Through the window, as the window system delivers it, so that the
+  // toolkit makes its context-menu request of it.
+  QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+}
+
+void RightClickOn(QWidget* window, QWidget* widget) {
+  RightClick(window, widget->mapTo(window, widget->rect().center()));
+}
+
+void Open(QWidget* window, Opening how) {
+  switch (how) {
+    case Opening::RightClickOnFace: RightClick(window, QPoint(6, 6)); break;
+    case Opening::RightClickOnDescription: RightClickOn(window, Description(window)); break;
+    case Opening::RightClickOnButton: RightClickOn(window, Find<QWidget>(window, "IDC_CALCULATE")); break;
+    case Opening::RightClickOnList: RightClickOn(window, Find<QWidget>(window, "IDC_EXCITATION_LIST")); break;
+    case Opening::AltSpace: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier); break;
+    case Opening::ShiftF10: QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier); break;
+  }
+}
+
+// What the user sees of the form: every control's visibility and text, and
+// the lists' entries and selection.
+QStringList Snapshot(QWidget* window) {
+  QStringList lines;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->objectName().startsWith("ID")) continue;
+    QString line = widget->objectName() + (widget->isVisible() ? " shown " : " hidden ") +
+                   QString::fromLatin1(platform::testing::WindowText(widget));
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+      line += " [" + Entries(list).join('|') + "] selected " + QString::number(SelectedRow(list));
+    }
+    lines << line;
+  }
+  return lines;
+}
+
+void Calculate(QWidget* window) {
+  ClickEntry(Find<QListWidget>(window, "IDC_EXCITATION_LIST"), 1);
+  TypeInto(Find<QWidget>(window, "IDC_Q"), "10");
+  TypeInto(Find<QWidget>(window, "IDC_NATURAL_FREQUENCY"), "100");
+  TypeInto(Find<QWidget>(window, "IDC_EXCITATION_FREQUENCY"), "50");
+  TypeInto(Find<QWidget>(window, "IDC_AMPLITUDE"), "1");
+  ClickButton(window, "IDC_CALCULATE");
+}
+
+}  // namespace
+
+void SystemMenuTest::menuEntries_data() {
+  QTest::addColumn<int>("how");
+  QTest::addColumn<bool>("opens");
+  QTest::newRow("right click on the dialog's face") << int(Opening::RightClickOnFace) << true;
+  QTest::newRow("right click on a plain static text") << int(Opening::RightClickOnDescription) << true;
+  QTest::newRow("Alt+Space") << int(Opening::AltSpace) << true;
+  QTest::newRow("Shift+F10") << int(Opening::ShiftF10) << true;
+  QTest::newRow("right click on a button") << int(Opening::RightClickOnButton) << false;
+  QTest::newRow("right click on a list") << int(Opening::RightClickOnList) << false;
+}
+
+void SystemMenuTest::menuEntries() {
+  QFETCH(int, how);
+  QFETCH(bool, opens);
+  CResponseForm form;
+  RunModal(form, [&](QWidget* window) {
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    PopupMenuDriver menus(Qt::Key_Escape);
+    Open(window, static_cast<Opening>(how));
+    QCOMPARE(menus.count, opens ? 1 : 0);
+    if (!opens) return;
+    QCOMPARE(menus.objectName, QStringLiteral("SystemMenu"));
+    QCOMPARE(menus.entries, kPlatformEntries + QStringList({"---", "&About Resonax..."}));
+    QVERIFY(window->isVisible());
+  });
+}
+
+void SystemMenuTest::noEntryWithoutTheString_data() {
+  QTest::addColumn<int>("table");  // an index into kStringTables
+  QTest::addColumn<QStringList>("appended");
+  QTest::newRow("string 101") << 0 << QStringList{"---", "&About Resonax..."};
+  QTest::newRow("string 101 empty") << 1 << QStringList{};
+  QTest::newRow("string 101 missing") << 2 << QStringList{};
+  QTest::newRow("no string table") << 3 << QStringList{};
+}
+
+void SystemMenuTest::noEntryWithoutTheString() {
+  static constexpr StringResource kEmpty[] = {{IDS_ABOUT_MENU, ""}};
+  static constexpr StringResource kOtherOnly[] = {{102, "&About Resonax..."}};
+  const std::span<const StringResource> kStringTables[] = {
+      ResonaxModule()->strings, kEmpty, kOtherOnly, {}};
+  QFETCH(int, table);
+  QFETCH(QStringList, appended);
+  StringTableSwap swap(kStringTables[table]);
+  CResponseForm form;
+  RunModal(form, [&](QWidget* window) {
+    const CMenu* menu = form.GetSystemMenu(FALSE);
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->GetMenuItemCount(), int(kPlatformEntries.size() + appended.size()));
+    if (!appended.isEmpty()) {
+      QCOMPARE(menu->GetMenuState(7, MF_BYPOSITION), MF_SEPARATOR);
+      QCOMPARE(menu->GetMenuItemID(7), 0u);
+      QCOMPARE(menu->GetMenuItemID(8), IDM_ABOUT);
+      CString text;
+      menu->GetMenuString(IDM_ABOUT, text, MF_BYCOMMAND);
+      QCOMPARE(text, std::string("&About Resonax..."));
+    }
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    PopupMenuDriver menus(Qt::Key_Escape);
+    Open(window, Opening::AltSpace);
+    QCOMPARE(menus.entries, kPlatformEntries + appended);
+  });
+}
+
+void SystemMenuTest::aboutFromTheMenuLeavesTheFormAsItWas() {
+  CResponseForm form;
+  AfxGetApp()->m_pMainWnd = &form;  // as the application makes it
+  RunModal(form, [&](QWidget* window) {
+    Calculate(window);
+    QVERIFY(Find<QWidget>(window, "IDC_RESULTS_GROUP")->isVisible());
+    const QStringList before = Snapshot(window);
+    {
+      PopupMenuDriver menus(Qt::Key_A);  // the entry's mnemonic
+      AboutBoxCloser about;
+      RightClick(window, QPoint(6, 6));
+      QCOMPARE(menus.count, 1);
+      QTRY_COMPARE(about.count, 1);
+      QCOMPARE(about.title, QStringLiteral("About Resonax"));
+      QCOMPARE(about.texts, (QStringList{"Resonax Version 1.1", "Copyright (C) 2026 Quenbrook"}));
+      QVERIFY(about.hasIcon);
+      QVERIFY(about.ownedByTheForm);
+    }
+    QVERIFY(QApplication::activeModalWidget() == window);
+    QCOMPARE(Snapshot(window), before);
+  });
+}
+
+void SystemMenuTest::aboutCommandMasksTheLowBits_data() {
+  QTest::addColumn<uint>("command");
+  QTest::addColumn<int>("openings");
+  QTest::newRow("0x0010") << 0x0010u << 1;
+  QTest::newRow("0x0011") << 0x0011u << 1;
+  QTest::newRow("0x0018") << 0x0018u << 1;
+  QTest::newRow("0x001F") << 0x001Fu << 1;
+  QTest::newRow("0x0000") << 0x0000u << 0;
+  QTest::newRow("0x000F") << 0x000Fu << 0;
+  QTest::newRow("0x0020") << 0x0020u << 0;
+  QTest::newRow("0xF010 SC_MOVE") << 0xF010u << 0;
+}
+
+void SystemMenuTest::aboutCommandMasksTheLowBits() {
+  QFETCH(uint, command);
+  QFETCH(int, openings);
+  CResponseForm form;
+  RunModal(form, [&](QWidget* window) {
+    AboutBoxCloser about;
+    form.SendMessage(WM_SYSCOMMAND, command, 0);
+    QCOMPARE(about.count, openings);
+    QVERIFY(window->isVisible());
+  });
+}
+
+void SystemMenuTest::platformCommandsFromTheMenu() {
+  CResponseForm form;
+  const INT_PTR result = RunModal(form, [&](QWidget* window) {
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    {
+      PopupMenuDriver menus(Qt::Key_N);  // Mi&nimize
+      Open(window, Opening::AltSpace);
+      QTRY_VERIFY(window->isMinimized());
+    }
+    {
+      PopupMenuDriver menus(Qt::Key_R);  // &Restore
+      Open(window, Opening::RightClickOnFace);
+      QCOMPARE(menus.entries.mid(0, 4),
+               (QStringList{"&Restore", "&Move", "&Size [grayed]", "Mi&nimize [grayed]"}));
+      QTRY_VERIFY(!window->isMinimized());
+    }
+    PopupMenuDriver menus(Qt::Key_C);  // &Close: the form ends as "Exit" ends it
+    Open(window, Opening::RightClickOnFace);
+    QVERIFY(!window->isVisible());
+  });
+  QCOMPARE(result, static_cast<INT_PTR>(IDCANCEL));
+}
+
+void SystemMenuTest::otherCommandsGoToTheDefault() {
+  CResponseForm form;
+  const INT_PTR result = RunModal(form, [&](QWidget* window) {
+    form.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE | 0x3, 0);
+    QVERIFY(window->isMinimized());
+    form.SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    QVERIFY(!window->isMinimized());
+    form.SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    QVERIFY(window->isMaximized());
+    form.SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    QVERIFY(!window->isMaximized());
+    QVERIFY(window->isVisible());
+    form.SendMessage(WM_SYSCOMMAND, SC_CLOSE | 0x1, 0);
+    QVERIFY(!window->isVisible());
+  });
+  QCOMPARE(result, static_cast<INT_PTR>(IDCANCEL));
+}
