@@ -13,7 +13,15 @@
 #include "system_menu_test.h"
 
 namespace {
-class TestApp : public CWinApp {};
+// Routes the help command as the program's application object does.
+class TestApp : public CWinApp {
+ protected:
+  const MessageMap* GetMessageMap() const override {
+    static const MessageMapEntry entries[] = {on::Command(ID_HELP, &TestApp::OnHelp)};
+    static constexpr MessageMap map{&CWinApp::GetThisMessageMap, entries};
+    return &map;
+  }
+};
 }  // namespace
 
 int main(int argc, char** argv) {

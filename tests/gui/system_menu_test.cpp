@@ -1,6 +1,7 @@
 #include "system_menu_test.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -247,4 +248,36 @@ void SystemMenuTest::otherCommandsGoToTheDefault() {
     QVERIFY(!window->isVisible());
   });
   QCOMPARE(result, static_cast<INT_PTR>(IDCANCEL));
+}
+
+void SystemMenuTest::helpKeyTellsWhereTheHelpIs() {
+  CResponseForm form;
+  AfxGetApp()->m_pMainWnd = &form;
+  RunModal(form, [&](QWidget* window) {
+    MessageBoxCloser boxes;
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(boxes.count, 1);
+    QCOMPARE(boxes.title, QStringLiteral("Resonax"));
+    QCOMPARE(boxes.icon, QMessageBox::Information);
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    QVERIFY2(boxes.text.contains("\"man " + program + "\"") && boxes.text.contains("README"),
+             qPrintable(boxes.text));
+    QVERIFY(window->isVisible());
+    // From the About window the command reaches the application too.
+    int boxesFromAbout = 0;
+    QTimer about;
+    QObject::connect(&about, &QTimer::timeout, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      QWidget* focus = QApplication::focusWidget();
+      if (box == nullptr || box->objectName() != "IDD_ABOUT_BOX" || focus == nullptr || focus->window() != box) return;
+      about.stop();
+      QTest::keyClick(focus, Qt::Key_F1);
+      boxesFromAbout = boxes.count - 1;
+      ClickButton(box, "IDOK");
+    });
+    about.start(10);
+    form.SendMessage(WM_SYSCOMMAND, IDM_ABOUT, 0);
+    QCOMPARE(boxesFromAbout, 1);
+  });
 }

@@ -1,5 +1,5 @@
 // The main form's window menu, its "About Resonax..." entry and the other
-// system commands.
+// system commands; the help key.
 #pragma once
 
 #include <QObject>
@@ -17,4 +17,5 @@ class SystemMenuTest : public QObject {
   void aboutCommandMasksTheLowBits();
   void platformCommandsFromTheMenu();
   void otherCommandsGoToTheDefault();
+  void helpKeyTellsWhereTheHelpIs();
 };
