@@ -2,6 +2,7 @@
 // "Calculate" and the result fields, on template IDD_RESPONSE_FORM.
 #pragma once
 
+#include "contact/contact_form.h"
 #include "platform/cdialog.h"
 #include "platform/controls.h"
 
@@ -28,6 +29,8 @@ class CResponseForm : public CDialog {
   void OnExcitationSelected();
   void OnInputChanged();
   void OnCalculate();
+  // Runs the contact window, as often as asked.
+  void OnVisitWebSite();
 
  private:
   void AppendAboutMenuEntry();
@@ -35,8 +38,9 @@ class CResponseForm : public CDialog {
   void SetUpAppliedForce();
   void SetUpBaseExcitation();
 
-  // Declaration order is construction order. The contact window joins as the
-  // first member when the "Visit Web Site" handler comes.
+  // Declaration order is construction order: the contact window, built once
+  // with the form, first, so it outlives the control members.
+  CContactForm m_contactForm;
   CEdit m_forceRatioResult;
   CStatic m_massLabel;
   CListBox m_massUnits;

@@ -1,6 +1,6 @@
 // The form's message map, in the order of its entries: the system-menu,
-// painting and drag-icon entries first, the "Visit Web Site" entry last, once
-// its handler exists; IDOK and IDCANCEL go to CDialog's map.
+// painting and drag-icon entries first, the "Visit Web Site" entry last;
+// IDOK and IDCANCEL go to CDialog's map.
 #include "form/response_form.h"
 #include "res/resource.h"
 
@@ -18,6 +18,7 @@ const MessageMap* CResponseForm::GetThisMessageMap() {
       on::EnChange(IDC_Q, &CResponseForm::OnInputChanged),
       on::EnChange(IDC_MASS, &CResponseForm::OnInputChanged),
       on::LbnSelchange(IDC_MASS_UNITS, &CResponseForm::OnInputChanged),
+      on::BnClicked(IDC_VISIT_WEB_SITE, &CResponseForm::OnVisitWebSite),
   };
   static constexpr MessageMap map{&CDialog::GetThisMessageMap, entries};
   return &map;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/cwnd.h"
+#include "platform/gdi.h"
 #include "platform/resource_types.h"
 
 namespace platform::detail {
@@ -23,8 +24,33 @@ class CDC {
   // left corner at (x, y); FALSE for a null icon.
   BOOL DrawIcon(int x, int y, HICON icon);
 
+  // How text is drawn: its colour, whether its background is filled
+  // (OPAQUE) or left as it is (TRANSPARENT), and its font. Each setter
+  // returns what it replaces.
+  COLORREF SetTextColor(COLORREF colour);
+  COLORREF GetTextColor() const { return m_textColor; }
+  int SetBkMode(int mode);
+  int GetBkMode() const { return m_bkMode; }
+  HFONT SelectObject(CFont* font);
+  HFONT GetCurrentFont() const { return m_font; }
+  // The width and height in pixels of the first length bytes of text in the
+  // current font.
+  BOOL GetTextExtentPoint32(LPCTSTR text, int length, SIZE* size) const;
+
  protected:
   CDC() = default;
+
+ private:
+  COLORREF m_textColor = RGB(0, 0, 0);
+  int m_bkMode = OPAQUE;
+  HFONT m_font = nullptr;  // the context's default font: the system font
+};
+
+// A device context of a window for measuring outside painting (GetDC).
+class CClientDC : public CDC {
+ public:
+  explicit CClientDC(CWnd* window);
+  ~CClientDC() override;
 };
 
 // Painting in answer to WM_PAINT: begins on construction and ends on

@@ -1,5 +1,7 @@
 #include "platform/cmd_target.h"
 
+#include "platform/detail/native_window.h"
+
 const MessageMap* CCmdTarget::GetThisMessageMap() {
   static constexpr MessageMap map{nullptr, {}};
   return &map;
@@ -30,6 +32,14 @@ LRESULT CCmdTarget::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPA
     }
     LRESULT operator()(CursorHandler handler) const {
       return reinterpret_cast<LRESULT>((target->*handler)());
+    }
+    LRESULT operator()(CtlColorHandler handler) const {
+      return reinterpret_cast<LRESULT>((target->*handler)(reinterpret_cast<CDC*>(wParam), static_cast<UINT>(lParam)));
+    }
+    LRESULT operator()(SetCursorHandler handler) const {
+      auto* window = reinterpret_cast<HWND>(wParam);
+      return (target->*handler)(window != nullptr ? window->attached() : nullptr, LOWORD(static_cast<WPARAM>(lParam)),
+                                HIWORD(static_cast<WPARAM>(lParam)));
     }
   };
   return std::visit(Caller{this, wParam, lParam}, entry.handler);

@@ -108,6 +108,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     *result = 0;
     return TRUE;
   }
+  // A control's colour query goes first to the control's own object.
+  if (message == WM_CTLCOLORSTATIC) {
+    CWnd* child = reinterpret_cast<HWND>(lParam) != nullptr ? reinterpret_cast<HWND>(lParam)->attached() : nullptr;
+    if (child != nullptr && child != this && child->OnChildNotify(message, wParam, lParam, result)) return TRUE;
+  }
   const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), MapEntryKind::Message, message, 0, 0);
   if (entry == nullptr) return FALSE;
   *result = CallHandler(*entry, wParam, lParam);
@@ -127,6 +132,13 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
+  if (message == WM_CTLCOLORSTATIC) {
+    const MessageMapEntry* entry =
+        FindMessageEntry(GetMessageMap(), MapEntryKind::ReflectedMessage, WM_CTLCOLOR, 0, 0);
+    if (entry == nullptr) return FALSE;
+    *result = CallHandler(*entry, wParam, CTLCOLOR_STATIC);
+    return TRUE;
+  }
   const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), MapEntryKind::ReflectedCommand,
                                                   message, HIWORD(wParam), 0);
   if (entry == nullptr) return FALSE;

@@ -21,6 +21,7 @@ struct MSG {
   LPARAM lParam = 0;
 };
 
+class CDC;
 class CMenu;
 
 class CWnd : public CCmdTarget {
@@ -49,6 +50,24 @@ class CWnd : public CCmdTarget {
   BOOL IsIconic() const;
   // The client area: left and top 0, right and bottom its width and height.
   void GetClientRect(LPRECT rect) const;
+  // The window's rectangle in screen coordinates.
+  void GetWindowRect(LPRECT rect) const;
+  // From screen coordinates into this window's client coordinates.
+  void ScreenToClient(LPRECT rect) const;
+  // Moves and sizes the window (x and y in its parent's client coordinates);
+  // the stacking order stays as it is whatever insertAfter and the flags say.
+  BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+  // The object of the parent window; null for a top-level window or an
+  // unattached parent.
+  CWnd* GetParent() const;
+  // GWL_STYLE only: sets the style and returns the previous one.
+  LONG_PTR SetWindowLong(int index, LONG_PTR value);
+  // Repaints the whole window (this layer always repaints it whole).
+  void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
+  // A device context for the window, with the system font selected; give it
+  // back with ReleaseDC.
+  CDC* GetDC();
+  int ReleaseDC(CDC* dc);
   // The window menu of a window with WS_SYSMENU, null for any other; revert
   // puts back the platform's own entries and gives null.
   CMenu* GetSystemMenu(BOOL revert) const;

@@ -5,7 +5,7 @@ const MessageMapEntry* FindMessageEntry(const MessageMap* map, MapEntryKind kind
   for (; map != nullptr; map = map->base != nullptr ? map->base() : nullptr) {
     for (const MessageMapEntry& entry : map->entries) {
       if (entry.kind != kind || entry.message != message) continue;
-      if (kind == MapEntryKind::Message) return &entry;
+      if (kind == MapEntryKind::Message || kind == MapEntryKind::ReflectedMessage) return &entry;
       if (entry.code != code) continue;
       if (kind == MapEntryKind::ReflectedCommand || entry.id == id) return &entry;
     }

@@ -8,15 +8,19 @@
 #include <span>
 #include <variant>
 
+#include "platform/gdi.h"
 #include "platform/resource_types.h"
 #include "platform/win_types.h"
 
 class CCmdTarget;
+class CDC;
+class CWnd;
 
 enum class MapEntryKind {
   Command,           // WM_COMMAND from a control or menu: id and code
   ReflectedCommand,  // a control's own notification, reflected by its parent: code
   Message,           // any other window message
+  ReflectedMessage,  // a message about a control, reflected back to it by its parent
 };
 
 // The handler signatures a map can hold. A new one (a handler that returns a
@@ -25,7 +29,13 @@ enum class MapEntryKind {
 using VoidHandler = void (CCmdTarget::*)();
 using WordLongHandler = void (CCmdTarget::*)(UINT, LPARAM);  // wParam, lParam
 using CursorHandler = HCURSOR (CCmdTarget::*)();                // the handle is the result
-using MapHandler = std::variant<VoidHandler, WordLongHandler, CursorHandler>;
+// The reflected colour query: the drawing context and the kind of control
+// (CTLCOLOR_STATIC); the brush the background is painted with is the result.
+using CtlColorHandler = HBRUSH (CCmdTarget::*)(CDC*, UINT);
+// WM_SETCURSOR: the window under the pointer, the hit-test code and the
+// mouse message; TRUE when the pointer was set.
+using SetCursorHandler = BOOL (CCmdTarget::*)(CWnd*, UINT, UINT);
+using MapHandler = std::variant<VoidHandler, WordLongHandler, CursorHandler, CtlColorHandler, SetCursorHandler>;
 
 struct MessageMapEntry {
   MapEntryKind kind;
@@ -88,6 +98,17 @@ constexpr MessageMapEntry Message(UINT message, void (Target::*handler)(UINT, LP
 template <class Target>
 constexpr MessageMapEntry Message(UINT message, HCURSOR (Target::*handler)()) {
   return {MapEntryKind::Message, message, 0, 0, static_cast<CursorHandler>(handler)};
+}
+
+// In a control's own map: the parent's colour query for the control.
+template <class Target>
+constexpr MessageMapEntry CtlColorReflect(HBRUSH (Target::*handler)(CDC*, UINT)) {
+  return {MapEntryKind::ReflectedMessage, WM_CTLCOLOR, 0, 0, static_cast<CtlColorHandler>(handler)};
+}
+
+template <class Target>
+constexpr MessageMapEntry SetCursor(BOOL (Target::*handler)(CWnd*, UINT, UINT)) {
+  return {MapEntryKind::Message, WM_SETCURSOR, 0, 0, static_cast<SetCursorHandler>(handler)};
 }
 
 }  // namespace on

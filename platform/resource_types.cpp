@@ -18,6 +18,14 @@ HICON FindIcon(HINSTANCE module, int id) {
   return nullptr;
 }
 
+HCURSOR FindCursor(HINSTANCE module, int id) {
+  if (module == nullptr) return nullptr;
+  for (const IconResource* cursor : module->cursors) {
+    if (cursor->id == id) return cursor;
+  }
+  return nullptr;
+}
+
 const char* FindString(HINSTANCE module, int id) {
   if (module == nullptr) return nullptr;
   for (const StringResource& entry : module->strings) {

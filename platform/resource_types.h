@@ -57,6 +57,9 @@ struct IconImage {
 struct IconResource {
   int id;
   std::span<const IconImage> images;
+  // A cursor's hot spot, the pixel that is the pointer's position.
+  int hotSpotX = 0;
+  int hotSpotY = 0;
 };
 
 struct StringResource {
@@ -88,6 +91,7 @@ struct ResourceModule {
   std::span<const IconResource* const> icons;
   std::span<const StringResource> strings;
   const VersionRecord* version;
+  std::span<const IconResource* const> cursors = {};
 };
 
 using HINSTANCE = const ResourceModule*;
@@ -98,6 +102,7 @@ using HCURSOR = HICON;
 
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, int id);
 HICON FindIcon(HINSTANCE module, int id);
+HCURSOR FindCursor(HINSTANCE module, int id);
 // The text of string resource id; null when the module has none.
 const char* FindString(HINSTANCE module, int id);
 const char* FindVersionString(HINSTANCE module, const char* key);

@@ -14,6 +14,7 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using INT_PTR = std::intptr_t;
+using LONG_PTR = std::intptr_t;
 using LPCTSTR = const char*;
 
 constexpr WORD LOWORD(WPARAM value) { return static_cast<WORD>(value & 0xFFFF); }
@@ -33,13 +34,16 @@ inline constexpr int SW_SHOWDEFAULT = 10;
 // Window messages
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
+inline constexpr UINT WM_CTLCOLOR = 0x0019;  // the colour query, as a control's map names it
 inline constexpr UINT WM_SETCURSOR = 0x0020;
+inline constexpr UINT WM_GETFONT = 0x0031;
 inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
 inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_GETICON = 0x007F;
 inline constexpr UINT WM_SETICON = 0x0080;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
+inline constexpr UINT WM_CTLCOLORSTATIC = 0x0138;  // a static control asks its parent how to draw its text
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_KEYUP = 0x0101;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
@@ -53,6 +57,14 @@ inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_MAXIMIZE = 0xF030;
 inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_RESTORE = 0xF120;
+// The control kind a colour query passes on to the control's handler.
+inline constexpr UINT CTLCOLOR_STATIC = 6;
+// Hit-test code of WM_SETCURSOR: the pointer is over the client area.
+inline constexpr UINT HTCLIENT = 1;
+// GetWindowLong, SetWindowLong
+inline constexpr int GWL_STYLE = -16;
+// SetWindowPos
+inline constexpr UINT SWP_NOZORDER = 0x0004;
 inline constexpr WPARAM ICON_SMALL = 0;
 inline constexpr WPARAM ICON_BIG = 1;
 

@@ -1,13 +1,15 @@
 #include "res/module.h"
 
+#include "res/cursors.h"
 #include "res/icons.h"
 #include "res/string_table.h"
 #include "res/templates.h"
 #include "res/version_record.h"
 
 HINSTANCE ResonaxModule() {
-  static const DialogTemplate* const dialogs[] = {&kAboutBoxTemplate, &kResponseFormTemplate};
+  static const DialogTemplate* const dialogs[] = {&kAboutBoxTemplate, &kResponseFormTemplate, &kContactTemplate};
   static const IconResource* const icons[] = {&kAppIcon};
-  static const ResourceModule module{dialogs, icons, kStringTable, &kVersionRecord};
+  static const IconResource* const cursors[] = {&kLinkCursor};
+  static const ResourceModule module{dialogs, icons, kStringTable, &kVersionRecord, cursors};
   return &module;
 }

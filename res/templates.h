@@ -4,4 +4,5 @@
 #include "platform/resource_types.h"
 
 extern const DialogTemplate kAboutBoxTemplate;      // IDD_ABOUT_BOX
+extern const DialogTemplate kContactTemplate;       // IDD_CONTACT
 extern const DialogTemplate kResponseFormTemplate;  // IDD_RESPONSE_FORM

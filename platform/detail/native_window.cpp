@@ -9,7 +9,10 @@
 #include "platform/cwinapp.h"
 #include "platform/detail/control_widgets.h"
 #include "platform/detail/device_context.h"
+#include "platform/detail/gdi_object.h"
 #include "platform/detail/icon_image.h"
+#include "platform/detail/pointer.h"
+#include "platform/detail/static_text_paint.h"
 #include "platform/detail/system_commands.h"
 
 namespace platform::detail {
@@ -49,6 +52,11 @@ NativeWindow* NativeWindow::FindChild(int id) const {
   return nullptr;
 }
 
+void NativeWindow::SetStyle(DWORD style) {
+  m_style = style;
+  if (m_kind == WindowKind::StaticText) m_widget->setMouseTracking((style & SS_NOTIFY) != 0);
+}
+
 void NativeWindow::SetText(const std::string& text, bool notify) {
   m_text = text;
   m_settingText = true;
@@ -86,6 +94,7 @@ void NativeWindow::ShowText() {
     }
     case WindowKind::StaticIcon:  // its caption names the icon it shows
     case WindowKind::ListBox:
+    case WindowKind::ToolTip:
       break;
   }
   if (!m_fixedAccessibleName && m_kind != WindowKind::Dialog) m_widget->setAccessibleName(shown);
@@ -118,12 +127,22 @@ HICON NativeWindow::SetIcon(WPARAM which, HICON icon) {
   return previous;
 }
 
+void NativeWindow::SetPointer(UINT mouseMessage) {
+  SetPointerWindow(m_widget);
+  Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(this), static_cast<LPARAM>(MAKEWPARAM(HTCLIENT, mouseMessage)));
+}
+
 bool NativeWindow::eventFilter(QObject* watched, QEvent* event) {
   UINT message = 0;
   switch (event->type()) {
     case QEvent::MouseMove: message = WM_MOUSEMOVE; break;
     case QEvent::MouseButtonPress: message = WM_LBUTTONDOWN; break;
     case QEvent::MouseButtonRelease: message = WM_LBUTTONUP; break;
+    case QEvent::Enter:
+      SetPointer(WM_MOUSEMOVE);
+      return false;
+    case QEvent::Paint:
+      return m_kind == WindowKind::StaticText && PaintStaticText(this);
     default: return QObject::eventFilter(watched, event);
   }
   const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -132,11 +151,17 @@ bool NativeWindow::eventFilter(QObject* watched, QEvent* event) {
   // A control's message that the control left reaches the dialog again:
   // the walk below has already seen it.
   if (m_kind == WindowKind::Dialog && m_widget->childAt(at) != nullptr) return false;
+  if (message != WM_LBUTTONUP) SetPointer(message);
   MSG msg{this, message, 0,
           static_cast<LPARAM>((static_cast<DWORD>(at.y() & 0xFFFF) << 16) | DWORD(at.x() & 0xFFFF))};
   // As the message loop does: the window the message is for, then its parents.
   for (NativeWindow* window = this; window != nullptr; window = window->m_parent) {
     if (window->m_attached != nullptr && window->m_attached->PreTranslateMessage(&msg)) return true;
+  }
+  // A static control that notifies reports a press as a click.
+  if (message == WM_LBUTTONDOWN && m_kind == WindowKind::StaticText && (m_style & SS_NOTIFY)) {
+    Notify(STN_CLICKED);
+    return true;
   }
   return false;
 }
@@ -153,6 +178,13 @@ LRESULT DefaultProcessing(NativeWindow* window, UINT message, WPARAM wParam, LPA
       return 0;
     case WM_SETICON:
       return reinterpret_cast<LRESULT>(window->SetIcon(wParam, reinterpret_cast<HICON>(lParam)));
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(WindowFont(window->widget()));
+    case WM_SETCURSOR:
+      // The parent may choose the pointer for its child; else the arrow.
+      if (window->parentWindow() != nullptr && window->parentWindow()->Send(WM_SETCURSOR, wParam, lParam)) return TRUE;
+      if (window->parentWindow() == nullptr) ShowDefaultPointer(reinterpret_cast<NativeWindow*>(wParam)->widget());
+      return FALSE;
     case WM_GETICON:
       return reinterpret_cast<LRESULT>(window->icon(wParam));
     case WM_ICONERASEBKGND:

@@ -12,7 +12,8 @@
 
 namespace platform::detail {
 
-enum class WindowKind { Dialog, PushButton, GroupBox, StaticText, StaticIcon, SingleLineEdit, MultiLineEdit, ListBox };
+enum class WindowKind { Dialog, PushButton, GroupBox, StaticText, StaticIcon, SingleLineEdit, MultiLineEdit, ListBox,
+                        ToolTip };
 
 class NativeWindow : public QObject {
   Q_OBJECT
@@ -27,6 +28,9 @@ class NativeWindow : public QObject {
   WindowKind kind() const { return m_kind; }
   int id() const { return m_id; }
   DWORD style() const { return m_style; }
+  // A static control with SS_NOTIFY takes the mouse: it follows every move
+  // and reports clicks.
+  void SetStyle(DWORD style);
   NativeWindow* parentWindow() const { return m_parent; }
   NativeWindow* FindChild(int id) const;
 
@@ -54,6 +58,8 @@ class NativeWindow : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // WM_SETCURSOR for the pointer now over this window.
+  void SetPointer(UINT mouseMessage);
   void ShowText();
 
   QWidget* m_widget;

@@ -1,0 +1,18 @@
+// Mouse pointers: cursor resources and the pointer shown over a window.
+#pragma once
+
+#include "platform/resource_types.h"
+
+// Resource types, as AfxFindResourceHandle takes them.
+inline constexpr int RT_GROUP_CURSOR = 12;
+inline constexpr int RT_GROUP_ICON = 14;
+
+// The module that holds a resource of this id and type: the program's
+// module when it has one, else null.
+HINSTANCE AfxFindResourceHandle(int id, int type);
+// The cursor resource id of module; null when it has none.
+HCURSOR LoadCursor(HINSTANCE module, int id);
+// Shows the cursor as the pointer over the window the pointer is on (the
+// one the last WM_SETCURSOR was for); a null cursor hides the pointer there.
+// Returns the cursor it replaces.
+HCURSOR SetCursor(HCURSOR cursor);

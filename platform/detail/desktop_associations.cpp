@@ -1,0 +1,90 @@
+#include "platform/detail/desktop_associations.h"
+
+// After the layer's own headers, whose TRUE and FALSE GLib defines again as
+// macros of the same values; no Qt header here.
+#include <gio/gio.h>
+#include <gio/gdesktopappinfo.h>
+
+
+#include <memory>
+
+namespace platform::detail {
+
+namespace {
+
+constexpr const char* kWebPageType = "text/html";
+
+struct ObjectRelease {
+  void operator()(gpointer object) const { g_object_unref(object); }
+};
+using AppInfo = std::unique_ptr<GAppInfo, ObjectRelease>;
+using DesktopAppInfo = std::unique_ptr<GDesktopAppInfo, ObjectRelease>;
+
+struct ListRelease {
+  void operator()(GList* list) const { g_list_free_full(list, g_object_unref); }
+};
+
+struct TextRelease {
+  void operator()(gchar* text) const { g_free(text); }
+};
+using Text = std::unique_ptr<gchar, TextRelease>;
+
+std::string Quoted(const char* text) { return Text(g_shell_quote(text)).get(); }
+
+// Field codes of an Exec line, as the desktop-entry rules define them.
+std::string ExpandFieldCodes(GDesktopAppInfo* info, const char* exec) {
+  std::string command;
+  for (const char* at = exec; *at != '\0'; ++at) {
+    if (*at != '%' || at[1] == '\0') {
+      command += *at;
+      continue;
+    }
+    switch (*++at) {
+      case 'u': case 'U': case 'f': case 'F': command += "%1"; break;
+      case '%': command += '%'; break;
+      case 'i':
+        if (Text icon{g_desktop_app_info_get_string(info, "Icon")}; icon && *icon.get() != '\0') {
+          command += "--icon " + Quoted(icon.get());
+        }
+        break;
+      case 'c': command += Quoted(g_app_info_get_name(G_APP_INFO(info))); break;
+      case 'k':
+        if (const char* file = g_desktop_app_info_get_filename(info)) command += Quoted(file);
+        break;
+      default: break;  // %d %D %n %N %v %m: deprecated, removed
+    }
+  }
+  return command;
+}
+
+bool OpensUrls(GAppInfo* app) { return app != nullptr && g_app_info_supports_uris(app); }
+
+}  // namespace
+
+std::optional<std::string> WebPageApplicationId() {
+  const std::unique_ptr<GList, ListRelease> claiming(g_app_info_get_recommended_for_type(kWebPageType));
+  const AppInfo preferred(g_app_info_get_default_for_type(kWebPageType, TRUE));
+  const GAppInfo* chosen = nullptr;
+  for (GList* item = claiming.get(); item != nullptr; item = item->next) {
+    auto* app = static_cast<GAppInfo*>(item->data);
+    if (!OpensUrls(app)) continue;
+    if (chosen == nullptr) chosen = app;
+    if (preferred && g_app_info_equal(app, preferred.get())) {
+      chosen = app;
+      break;
+    }
+  }
+  if (chosen == nullptr) return std::nullopt;
+  const char* id = g_app_info_get_id(const_cast<GAppInfo*>(chosen));
+  if (id == nullptr) return std::nullopt;
+  return std::string(id);
+}
+
+std::optional<std::string> OpenCommandOf(const std::string& desktopId) {
+  const DesktopAppInfo info(g_desktop_app_info_new(desktopId.c_str()));
+  if (!info) return std::nullopt;
+  const Text exec(g_desktop_app_info_get_string(info.get(), "Exec"));
+  return ExpandFieldCodes(info.get(), exec ? exec.get() : "");
+}
+
+}  // namespace platform::detail

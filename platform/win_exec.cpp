@@ -1,0 +1,48 @@
+#include "platform/win_exec.h"
+
+// After the layer's own headers, whose TRUE and FALSE GLib defines again as
+// macros of the same values; no Qt header here.
+#include <glib.h>
+
+
+namespace {
+
+// What the system answers when it started the program.
+constexpr UINT kStarted = 33;
+
+UINT CodeFor(const GError* error) {
+  switch (error->code) {
+    case G_SPAWN_ERROR_NOENT: return ERROR_FILE_NOT_FOUND;
+    case G_SPAWN_ERROR_NOTDIR: case G_SPAWN_ERROR_NAMETOOLONG: case G_SPAWN_ERROR_LOOP:
+      return ERROR_PATH_NOT_FOUND;
+    case G_SPAWN_ERROR_NOMEM: case G_SPAWN_ERROR_FORK: case G_SPAWN_ERROR_MFILE: case G_SPAWN_ERROR_NFILE:
+    case G_SPAWN_ERROR_TOO_BIG:
+      return 0;
+    default:  // access, format, library, a directory, busy and the rest: not runnable
+      return ERROR_BAD_FORMAT;
+  }
+}
+
+}  // namespace
+
+UINT WinExec(LPCTSTR commandLine, UINT) {
+  gchar** argv = nullptr;
+  if (!g_shell_parse_argv(commandLine != nullptr ? commandLine : "", nullptr, &argv, nullptr)) {
+    return ERROR_FILE_NOT_FOUND;
+  }
+  GError* failure = nullptr;
+  const gboolean started =
+      g_spawn_async(nullptr, argv, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, &failure);
+  g_strfreev(argv);
+  if (started) return kStarted;
+  const UINT code = CodeFor(failure);
+  g_error_free(failure);
+  return code;
+}
+
+CString QuoteCommandArgument(LPCTSTR argument) {
+  gchar* quoted = g_shell_quote(argument != nullptr ? argument : "");
+  CString result(quoted);
+  g_free(quoted);
+  return result;
+}

@@ -1,0 +1,6 @@
+// The cursors of the program.
+#pragma once
+
+#include "platform/resource_types.h"
+
+extern const IconResource kLinkCursor;  // IDC_LINK_CURSOR
