@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -26,6 +25,7 @@ struct SweepOptions {
   std::string fromText, toText;
   double from = 0.0, to = 0.0;
   std::int64_t points = 0;
+  std::string spacingName = "log";
   Spacing spacing = Spacing::Log;
   std::string outputPath, plotPath;
   CLI::Option* output = nullptr;
@@ -37,6 +37,7 @@ struct SweepOptions {
 void CheckRange(SweepOptions& options) {
   options.from = calc::ParseNumber(options.fromText);
   options.to = calc::ParseNumber(options.toText);
+  options.spacing = options.spacingName == "linear" ? Spacing::Linear : Spacing::Log;
   const std::string error = GridRangeError(options.from, options.to, options.points, options.spacing);
   if (!error.empty()) throw CLI::ValidationError(error);
 }
@@ -50,10 +51,9 @@ void AddRangeOptions(CLI::App& command, SweepOptions& options) {
       ->required()->type_name("HZ")->check(wholeNumber);
   command.add_option("--points", options.points, "Number of frequencies, both ends included (2 to 10000000)")
       ->required()->type_name("N");
-  command.add_option("--spacing", options.spacing, "Spacing of the frequencies")
-      ->type_name("log|linear")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, Spacing>{{"log", Spacing::Log},
-                                                                         {"linear", Spacing::Linear}}))
+  command.add_option("--spacing", options.spacingName, "Spacing of the frequencies")
+      ->type_name("SPACING")
+      ->check(CLI::IsMember({"log", "linear"}))
       ->default_str("log");
 }
 
