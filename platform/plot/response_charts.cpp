@@ -9,6 +9,7 @@
 #include <QtCharts/QChart>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace plot {
 namespace {
@@ -20,9 +21,13 @@ const QColor kMarkColours[] = {QColor(0xc0, 0x39, 0x2b), QColor(0x27, 0x8c, 0x3c
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// Whole decades around the values, at least one, for a log axis that shows
-// labelled ticks.
-std::pair<double, double> DecadesAround(double low, double high) {
+// Whole decades around the values a log scale can show (positive, finite),
+// at least one, for an axis with labelled ticks.
+std::pair<double, double> DecadesAround(const std::vector<double>& values) {
+  double low = std::numeric_limits<double>::infinity(), high = 0.0;
+  for (double value : values)
+    if (value > 0.0 && std::isfinite(value)) low = std::min(low, value), high = std::max(high, value);
+  if (!(low <= high)) low = high = 1.0;
   double bottom = std::pow(10.0, std::floor(std::log10(low)));
   double top = std::pow(10.0, std::ceil(std::log10(high)));
   if (!(bottom < top)) top = bottom * 10.0;
@@ -30,12 +35,21 @@ std::pair<double, double> DecadesAround(double low, double high) {
   return {bottom * 0.999, top * 1.001};
 }
 
-QLogValueAxis* FrequencyAxis(const ResponseCurve& curve, bool labelled) {
+// A log axis over the range, labelled at every decade while there are at
+// most ten of them, and at every tenth, hundredth, ... power of ten beyond.
+QLogValueAxis* LogAxis(double low, double high) {
+  const double decades = std::log10(high / low);
+  const double step = decades > 10.0 ? std::ceil(decades / 10.0) : 1.0;
   auto* axis = new QLogValueAxis;
-  axis->setBase(10.0);
+  axis->setBase(std::pow(10.0, step));
   axis->setLabelFormat("%g");
-  axis->setMinorTickCount(8);
-  axis->setRange(curve.frequencies.front(), curve.frequencies.back());
+  axis->setMinorTickCount(step == 1.0 ? 8 : 0);
+  axis->setRange(low, high);
+  return axis;
+}
+
+QLogValueAxis* FrequencyAxis(const ResponseCurve& curve, bool labelled) {
+  QLogValueAxis* axis = LogAxis(curve.frequencies.front(), curve.frequencies.back());
   axis->setLabelsVisible(labelled);
   if (labelled) axis->setTitleText(Text(curve.frequencyAxisTitle));
   return axis;
@@ -91,13 +105,8 @@ QChart* MagnitudePanel(const ResponseCurve& curve) {
   chart->setTitleFont(titleFont);
 
   QLogValueAxis* x = FrequencyAxis(curve, false);
-  auto* y = new QLogValueAxis;
-  y->setBase(10.0);
-  y->setLabelFormat("%g");
-  y->setMinorTickCount(8);
-  const auto [smallest, largest] = std::minmax_element(curve.magnitudes.begin(), curve.magnitudes.end());
-  const auto [low, high] = DecadesAround(*smallest, *largest);
-  y->setRange(low, high);
+  const auto [low, high] = DecadesAround(curve.magnitudes);
+  QLogValueAxis* y = LogAxis(low, high);
   y->setTitleText(Text(curve.magnitudeAxisTitle));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
