@@ -39,8 +39,8 @@ class StringTableSwap {
   ResourceModule m_module;
 };
 
-enum class Opening { RightClickOnFace, RightClickOnDescription, AltSpace, ShiftF10, RightClickOnButton,
-                     RightClickOnList };
+enum class Opening { RightClickOnFace, RightClickOnDescription, AltSpace, ShiftF10, ShiftF10InInputField,
+                     RightClickOnButton, RightClickOnList };
 
 QWidget* Description(QWidget* window) {
   for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -67,6 +67,13 @@ void Open(QWidget* window, Opening how) {
     case Opening::RightClickOnList: RightClickOn(window, Find<QWidget>(window, "IDC_EXCITATION_LIST")); break;
     case Opening::AltSpace: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier); break;
     case Opening::ShiftF10: QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier); break;
+    case Opening::ShiftF10InInputField: {
+      ClickEntry(Find<QListWidget>(window, "IDC_EXCITATION_LIST"), 0);
+      QWidget* field = Find<QWidget>(window, "IDC_Q");
+      field->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+      break;
+    }
   }
 }
 
@@ -104,6 +111,7 @@ void SystemMenuTest::menuEntries_data() {
   QTest::newRow("right click on a plain static text") << int(Opening::RightClickOnDescription) << true;
   QTest::newRow("Alt+Space") << int(Opening::AltSpace) << true;
   QTest::newRow("Shift+F10") << int(Opening::ShiftF10) << true;
+  QTest::newRow("Shift+F10 in an input field") << int(Opening::ShiftF10InInputField) << true;
   QTest::newRow("right click on a button") << int(Opening::RightClickOnButton) << false;
   QTest::newRow("right click on a list") << int(Opening::RightClickOnList) << false;
 }
