@@ -85,6 +85,7 @@ void WindowMenu::Open(const QPoint& at, bool byMouse) {
     QAction* action = popup.addAction(ToQString(text));
     action->setData(m_menu.GetMenuItemID(position));
     action->setEnabled(!(state & (MF_GRAYED | MF_DISABLED)));
+    if (m_menu.GetMenuItemID(position) == SC_CLOSE) popup.setDefaultAction(action);  // shown in bold
   }
   const QPointer<QWidget> dialog = m_dialog;
   QAction* chosen = popup.exec(at);
