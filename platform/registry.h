@@ -10,7 +10,8 @@
 //                                its Exec line with %u %U %f %F written "%1",
 //                                %i %c %k expanded and the other field codes
 //                                dropped.
-// Names compare without regard to case. Every other key does not exist.
+// ".htm" and "\shell\open\command" compare without regard to case; a desktop
+// id is the desktop's own, case and all. Every other key does not exist.
 #pragma once
 
 #include <cstdint>

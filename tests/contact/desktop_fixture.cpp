@@ -1,0 +1,110 @@
+#include "desktop_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
+
+namespace contact_test {
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& content) {
+  QFile file(path + ".new");
+  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) qFatal("cannot write %s", qPrintable(path));
+  file.close();
+  // Replaced whole, so that whoever watches the folder never reads half.
+  QFile::remove(path);
+  QFile::rename(path + ".new", path);
+}
+
+}  // namespace
+
+DesktopFixture::DesktopFixture() {
+  for (const char* folder : {"bin", "records", "config", "config-dirs", "data/applications", "share"}) {
+    QDir(m_root.path()).mkpath(QString::fromLatin1(folder));
+  }
+  QFile::link(QStringLiteral("/usr/share/mime"), Path(QStringLiteral("share/mime")));
+  const auto set = [this](const char* name, const char* relative) {
+    setenv(name, qPrintable(Path(QString::fromLatin1(relative))), 1);
+  };
+  set("XDG_CONFIG_HOME", "config");
+  set("XDG_CONFIG_DIRS", "config-dirs");
+  set("XDG_DATA_HOME", "data");
+  set("XDG_DATA_DIRS", "share");
+  unsetenv("XDG_CURRENT_DESKTOP");
+  Standard();
+}
+
+DesktopFixture& DesktopFixture::Instance() {
+  static DesktopFixture fixture;
+  return fixture;
+}
+
+QString DesktopFixture::AddRecorder(const QString& name, bool missingInterpreter) {
+  const QString program = Path("bin/" + name);
+  const QString record = Path("records/" + name);
+  const QByteArray script = (missingInterpreter ? QByteArray("#!/nonexistent/interpreter\n") : QByteArray("#!/bin/sh\n")) +
+                            "for argument in \"$0\" \"$@\"; do printf '%s\\0' \"$argument\"; done > '" +
+                            record.toUtf8() + ".tmp' && mv '" + record.toUtf8() + ".tmp' '" + record.toUtf8() + "'\n";
+  WriteFile(program, script);
+  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return program;
+}
+
+void DesktopFixture::WriteApplication(const QString& id, const QString& exec, const QString& mimeTypes) {
+  QString line = exec;
+  line.replace(QStringLiteral("{bin}"), Path(QStringLiteral("bin")));
+  WriteFile(Path("data/applications/" + id + ".desktop"),
+            ("[Desktop Entry]\nType=Application\nName=" + id + "\nIcon=" + id + "-icon\nExec=" + line +
+             "\nMimeType=" + mimeTypes + "\n")
+                .toUtf8());
+  m_claims[id] = mimeTypes.split(';', Qt::SkipEmptyParts);
+  WriteTypeIndex();
+}
+
+void DesktopFixture::RemoveApplication(const QString& id) {
+  QFile::remove(Path("data/applications/" + id + ".desktop"));
+  m_claims.erase(id);
+  WriteTypeIndex();
+}
+
+void DesktopFixture::WriteTypeIndex() {
+  std::map<QString, QString> claimants;
+  for (const auto& [id, types] : m_claims) {
+    for (const QString& type : types) claimants[type] += id + ".desktop;";
+  }
+  QByteArray index = "[MIME Cache]\n";
+  for (const auto& [type, ids] : claimants) index += (type + '=' + ids + '\n').toUtf8();
+  WriteFile(Path(QStringLiteral("data/applications/mimeinfo.cache")), index);
+}
+
+void DesktopFixture::WriteDefaults(const QStringList& defaults) {
+  WriteFile(Path(QStringLiteral("config/mimeapps.list")),
+            ("[Default Applications]\n" + defaults.join('\n') + "\n").toUtf8());
+}
+
+void DesktopFixture::Standard() {
+  AddRecorder(QStringLiteral("fake-browser"));
+  AddRecorder(QStringLiteral("fake-mail"));
+  WriteApplication(QStringLiteral("fake-browser"), QStringLiteral("{bin}/fake-browser %u"),
+                   QStringLiteral("text/html;x-scheme-handler/http;x-scheme-handler/https;"));
+  WriteApplication(QStringLiteral("fake-mail"), QStringLiteral("{bin}/fake-mail %u"),
+                   QStringLiteral("x-scheme-handler/mailto;"));
+  WriteDefaults({QStringLiteral("text/html=fake-browser.desktop"), QStringLiteral("x-scheme-handler/https=fake-browser.desktop"),
+                 QStringLiteral("x-scheme-handler/http=fake-browser.desktop"),
+                 QStringLiteral("x-scheme-handler/mailto=fake-mail.desktop")});
+}
+
+QStringList DesktopFixture::Recorded(const QString& name) const {
+  QFile file(Path("records/" + name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList arguments = QString::fromUtf8(file.readAll()).split(QChar(0));
+  if (!arguments.isEmpty() && arguments.last().isEmpty()) arguments.removeLast();
+  return arguments;
+}
+
+bool DesktopFixture::HasRecord(const QString& name) const { return QFile::exists(Path("records/" + name)); }
+
+void DesktopFixture::Forget(const QString& name) { QFile::remove(Path("records/" + name)); }
+
+}  // namespace contact_test
