@@ -2,9 +2,10 @@
 // associations (GIO's MIME database and mimeapps.list). Two kinds of key
 // exist:
 //   ".htm"                       default value: the id of the default
-//                                application for web pages (text/html),
-//                                one that opens URLs and claims text/html
-//                                itself, not by way of text/plain;
+//                                application for web pages: the default
+//                                for text/html when it claims text/html
+//                                itself (not by way of text/plain), else
+//                                the first claimant that opens URLs;
 //   "<id>\shell\open\command"    default value: the command line of the
 //                                installed application with desktop id <id>,
 //                                its Exec line with %u %U %f %F written "%1",

@@ -63,16 +63,15 @@ bool OpensUrls(GAppInfo* app) { return app != nullptr && g_app_info_supports_uri
 
 std::optional<std::string> WebPageApplicationId() {
   const std::unique_ptr<GList, ListRelease> claiming(g_app_info_get_recommended_for_type(kWebPageType));
-  const AppInfo preferred(g_app_info_get_default_for_type(kWebPageType, TRUE));
+  const AppInfo preferred(g_app_info_get_default_for_type(kWebPageType, FALSE));
   const GAppInfo* chosen = nullptr;
   for (GList* item = claiming.get(); item != nullptr; item = item->next) {
     auto* app = static_cast<GAppInfo*>(item->data);
-    if (!OpensUrls(app)) continue;
-    if (chosen == nullptr) chosen = app;
     if (preferred && g_app_info_equal(app, preferred.get())) {
       chosen = app;
       break;
     }
+    if (chosen == nullptr && OpensUrls(app)) chosen = app;
   }
   if (chosen == nullptr) return std::nullopt;
   const char* id = g_app_info_get_id(const_cast<GAppInfo*>(chosen));

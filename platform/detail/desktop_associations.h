@@ -7,9 +7,9 @@
 
 namespace platform::detail {
 
-// The desktop id (e.g. "firefox.desktop") of the default application for web
-// pages: the default for text/html if it opens URLs and claims text/html
-// itself, else the first such application that claims it; none when no
+// The desktop id (e.g. "browser.desktop") of the default application for web
+// pages: the user's default for text/html when it claims text/html itself,
+// else the first application that claims it and opens URLs; none when no
 // application does (GIO's fallback to a text/plain editor is no browser).
 std::optional<std::string> WebPageApplicationId();
 

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include "contact_window_test.h"
 #include "desktop_fixture.h"
 #include "launch_operations_test.h"
+#include "link_label_test.h"
+#include "link_test_dialog.h"
 #include "platform/cwinapp.h"
-#include "res/module.h"
 
 namespace {
 class TestApp : public CWinApp {};
@@ -17,10 +19,18 @@ int main(int argc, char** argv) {
   contact_test::DesktopFixture::Instance();
   QApplication application(argc, argv);
   TestApp app;
-  AfxWinInit(ResonaxModule(), argv[0]);
+  AfxWinInit(contact_test::TestModule(), argv[0]);
   int failures = 0;
   {
     LaunchOperationsTest test;
+    failures += QTest::qExec(&test, argc, argv);
+  }
+  {
+    LinkLabelTest test;
+    failures += QTest::qExec(&test, argc, argv);
+  }
+  {
+    ContactWindowTest test;
     failures += QTest::qExec(&test, argc, argv);
   }
   return failures == 0 ? 0 : 1;

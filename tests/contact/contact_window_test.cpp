@@ -1,0 +1,149 @@
+#include "contact_window_test.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolTip>
+
+#include "desktop_fixture.h"
+#include "form/response_form.h"
+#include "harness.h"
+#include "link_test_dialog.h"
+#include "modal_driver.h"
+#include "platform/cwinapp.h"
+#include "res/contact_addresses.h"
+
+using namespace contact_test;
+using gui_test::Find;
+using gui_test::MessageBoxCloser;
+using gui_test::RunModal;
+
+namespace {
+
+constexpr int kLaunchTimeoutMs = 20000;
+const QString kEmailTarget = QStringLiteral("mailto:" CONTACT_EMAIL_ADDRESS);
+const QString kWebTarget = QStringLiteral(CONTACT_WEB_ADDRESS);
+
+QLabel* Label(QWidget* window, const char* name) { return Find<QLabel>(window, name); }
+
+// The form as the program runs it: the application's main window.
+class MainForm : public CResponseForm {
+ public:
+  MainForm() { AfxGetApp()->m_pMainWnd = this; }
+  ~MainForm() override { AfxGetApp()->m_pMainWnd = nullptr; }
+};
+
+}  // namespace
+
+void ContactWindowTest::init() {
+  DesktopFixture::Instance().Standard();
+  DesktopFixture::Instance().Forget("fake-browser");
+  DesktopFixture::Instance().Forget("fake-mail");
+}
+
+void ContactWindowTest::appearance() {
+  MainForm form;
+  RunModal(form, [](QWidget* main) {
+    QVERIFY(ClickAndDrive(main, "IDC_VISIT_WEB_SITE", [main](QWidget* contact) {
+      QCOMPARE(contact->windowTitle(), QStringLiteral("Contact Information"));
+      QCOMPARE(contact->parentWidget(), main);
+      QLabel* email = Label(contact, "IDC_EMAIL_LINK");
+      QLabel* web = Label(contact, "IDC_WEB_LINK");
+      QCOMPARE(email->text(), QStringLiteral("Click Here to Email:  " CONTACT_EMAIL_ADDRESS));
+      QCOMPARE(web->text(), QStringLiteral("Click Here to Visit:  " CONTACT_WEB_ADDRESS));
+      for (QLabel* label : {email, web}) {
+        const QImage drawn = Drawn(label);
+        QVERIFY2(HasUnderline(drawn, kUnvisited), qPrintable(label->objectName()));
+        QCOMPARE(PixelsOf(drawn, kVisited), 0);
+      }
+      // Fitted from the template's top-left corner (42, 28) and (42, 67) in dialog units.
+      QCOMPARE(email->pos(), QPoint(84, 53));
+      QCOMPARE(web->pos(), QPoint(84, 126));
+      QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(contact, "IDCANCEL"));
+
+      // The offscreen platform gives the pointer to the first window under it:
+      // the contact window is moved off the form.
+      contact->move(main->frameGeometry().right() + 40, 0);
+      QTRY_COMPARE(contact->pos().x(), main->frameGeometry().right() + 40);
+      // The hand, its hot spot the top-left pixel, wherever the pointer is on the label.
+      for (const QPoint at : {QPoint(1, 1), web->rect().center(), web->rect().bottomRight() - QPoint(1, 1)}) {
+        QTest::mouseMove(web, at);
+        QTRY_COMPARE(web->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(web->cursor().hotSpot(), QPoint(0, 0));
+        const QImage hand = web->cursor().pixmap().toImage();
+        QCOMPARE(hand.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(hand.pixel(0, 0)), 0);
+        QCOMPARE(hand.pixel(6, 1), 0xFF000000u);
+        QCOMPARE(hand.pixel(7, 3), 0xFFFFFFFFu);
+      }
+      QTest::mouseMove(web, web->rect().center() + QPoint(1, 0));
+      QTRY_VERIFY(QToolTip::isVisible() && QToolTip::text() == kWebTarget);
+      QTest::mouseMove(contact, QPoint(2, 2));
+      QTest::mouseMove(email, email->rect().center());
+      QTest::mouseMove(email, email->rect().center() + QPoint(1, 0));
+      QTRY_VERIFY(QToolTip::isVisible() && QToolTip::text() == kEmailTarget);
+    }));
+  });
+}
+
+void ContactWindowTest::closing_data() {
+  QTest::addColumn<int>("key");  // 0: a click on "Return"
+  QTest::newRow("Return button") << 0;
+  QTest::newRow("Escape") << int(Qt::Key_Escape);
+  QTest::newRow("Enter on Return") << int(Qt::Key_Return);
+}
+
+void ContactWindowTest::closing() {
+  QFETCH(int, key);
+  MainForm form;
+  RunModal(form, [key](QWidget* main) {
+    gui_test::ClickEntry(Find<QListWidget>(main, "IDC_EXCITATION_LIST"), 0);
+    gui_test::TypeInto(Find<QWidget>(main, "IDC_Q"), "10");
+    bool closed = false;
+    QVERIFY(ClickAndDrive(main, "IDC_VISIT_WEB_SITE", [key, &closed](QWidget* contact) {
+      QWidget* returnButton = Find<QWidget>(contact, "IDCANCEL");
+      QTRY_COMPARE(QApplication::focusWidget(), returnButton);
+      if (key == 0) {
+        QTest::mouseClick(returnButton, Qt::LeftButton);
+      } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+      }
+      QTRY_VERIFY(!contact->isVisible());
+      closed = true;
+    }));
+    QVERIFY(closed);
+    QTRY_COMPARE(QApplication::activeModalWidget(), main);
+    QCOMPARE(Find<QLineEdit>(main, "IDC_Q")->text(), QStringLiteral("10"));
+    QCOMPARE(gui_test::SelectedRow(Find<QListWidget>(main, "IDC_EXCITATION_LIST")), 0);
+    QVERIFY(Find<QWidget>(main, "IDC_Q")->isVisible());
+  });
+}
+
+void ContactWindowTest::openedLinksStayVisited() {
+  MessageBoxCloser closer;
+  MainForm form;
+  RunModal(form, [&closer](QWidget* main) {
+    QVERIFY(ClickAndDrive(main, "IDC_VISIT_WEB_SITE", [](QWidget* contact) {
+      QLabel* web = Label(contact, "IDC_WEB_LINK");
+      QTest::mouseClick(web, Qt::LeftButton, Qt::NoModifier, web->rect().center());
+      // At once, before the browser has even started.
+      QVERIFY(HasUnderline(Drawn(web), kVisited));
+      QTRY_VERIFY_WITH_TIMEOUT(DesktopFixture::Instance().HasRecord("fake-browser"), kLaunchTimeoutMs);
+      QCOMPARE(DesktopFixture::Instance().Recorded("fake-browser").mid(1), QStringList{kWebTarget});
+      QVERIFY(contact->isVisible());
+    }));
+    QVERIFY(ClickAndDrive(main, "IDC_VISIT_WEB_SITE", [](QWidget* contact) {
+      QLabel* web = Label(contact, "IDC_WEB_LINK");
+      QLabel* email = Label(contact, "IDC_EMAIL_LINK");
+      QVERIFY(HasUnderline(Drawn(web), kVisited));
+      QVERIFY(HasUnderline(Drawn(email), kUnvisited));
+      QTest::mouseClick(email, Qt::LeftButton, Qt::NoModifier, email->rect().center());
+      QVERIFY(HasUnderline(Drawn(email), kVisited));
+      QTRY_VERIFY_WITH_TIMEOUT(DesktopFixture::Instance().HasRecord("fake-mail"), kLaunchTimeoutMs);
+      QCOMPARE(DesktopFixture::Instance().Recorded("fake-mail").mid(1), QStringList{kEmailTarget});
+    }));
+    QCOMPARE(closer.count, 0);
+  });
+}

@@ -1,0 +1,277 @@
+#include "link_label_test.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolTip>
+
+#include "desktop_fixture.h"
+#include "harness.h"
+#include "link_test_dialog.h"
+#include "platform/shell_execute.h"
+
+using namespace contact_test;
+using gui_test::Find;
+using gui_test::MessageBoxCloser;
+using gui_test::RunModal;
+
+namespace {
+
+constexpr int kLaunchTimeoutMs = 20000;
+const QString kPrefix = QStringLiteral("Unable to open hyperlink:\n\n");
+
+DesktopFixture& Desktop() { return DesktopFixture::Instance(); }
+
+QString ClassDefault(const char* key) {
+  char value[520] = {};
+  if (CLinkLabel::ReadClassDefault(HKEY_CLASSES_ROOT, key, value) != ERROR_SUCCESS) return QString();
+  return QString::fromUtf8(value);
+}
+
+// No application handles its scheme, so the shell fails and the fallback
+// runs; its blanks, quotes and shell characters must reach the command whole.
+const char* const kUnhandled = "resonax-none:one two \"three\" 'four' $(touch pwned);`touch pwned`&|>x";
+
+void Click(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center()); }
+
+}  // namespace
+
+void LinkLabelTest::init() {
+  Desktop().Standard();
+  QTRY_COMPARE(ClassDefault("fake-browser.desktop\\shell\\open\\command"), Desktop().Path("bin/fake-browser") + " %1");
+  Desktop().Forget("fake-browser");
+}
+
+void LinkLabelTest::fitting_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<QSize>("slack");     // the window's size before fitting, less the caption's extent
+  QTest::addColumn<QRect>("expected");  // change of left and top; size less the caption's extent
+  QTest::newRow("left: top-left kept, sized to the caption") << 0 << QSize(40, 9) << QRect(0, 0, 0, 0);
+  QTest::newRow("right: right edge kept") << int(SS_RIGHT) << QSize(40, 9) << QRect(40, 0, 0, 0);
+  QTest::newRow("centred, 5 wider") << int(SS_CENTER) << QSize(5, 0) << QRect(2, 0, 1, 0);
+  QTest::newRow("centred, 3 narrower") << int(SS_CENTER) << QSize(-3, 0) << QRect(-1, 0, -1, 0);
+  QTest::newRow("both bits: centred") << int(SS_CENTER | SS_RIGHT) << QSize(5, 0) << QRect(2, 0, 1, 0);
+  QTest::newRow("centre image, 5 taller") << int(SS_CENTERIMAGE) << QSize(0, 5) << QRect(0, 2, 0, 1);
+  QTest::newRow("centre image, 3 shorter") << int(SS_CENTERIMAGE) << QSize(0, -3) << QRect(0, -1, 0, -1);
+  QTest::newRow("centred both ways") << int(SS_CENTER | SS_CENTERIMAGE) << QSize(7, 7) << QRect(3, 3, 1, 1);
+}
+
+void LinkLabelTest::fitting() {
+  QFETCH(int, style);
+  QFETCH(QSize, slack);
+  QFETCH(QRect, expected);
+  LinkTestDialog dialog;
+  RunModal(dialog, [&](QWidget* window) {
+    QWidget* label = Find<QWidget>(window, "IDC_TEST_LINK");
+    SIZE extent;
+    CDC* dc = dialog.link.GetDC();
+    dc->GetTextExtentPoint32("Link caption", 12, &extent);
+    dialog.link.ReleaseDC(dc);
+    // Attaching has fitted the left-aligned label from its corner (40, 30) in dialog units.
+    QCOMPARE(label->geometry(), QRect(80, 56, extent.cx, extent.cy));
+
+    const QPoint corner(60, 70);
+    dialog.link.SetWindowPos(nullptr, corner.x(), corner.y(), extent.cx + slack.width(), extent.cy + slack.height(),
+                             SWP_NOZORDER);
+    dialog.link.SetWindowLong(GWL_STYLE, static_cast<LONG_PTR>(dialog.link.GetStyle() | DWORD(style)));
+    dialog.link.SetFitToText(TRUE);
+    QCOMPARE(label->geometry(), QRect(corner.x() + expected.x(), corner.y() + expected.y(),
+                                      extent.cx + expected.width(), extent.cy + expected.height()));
+
+    // Not fitting leaves the window as it is.
+    dialog.link.SetWindowPos(nullptr, corner.x(), corner.y(), 33, 44, SWP_NOZORDER);
+    dialog.link.SetFitToText(FALSE);
+    QCOMPARE(label->geometry(), QRect(corner, QSize(33, 44)));
+  });
+}
+
+void LinkLabelTest::colouring() {
+  LinkTestDialog dialog;
+  int inkHeight = 0;
+  RunModal(dialog, [&](QWidget* window) {
+    auto* label = Find<QLabel>(window, "IDC_TEST_LINK");
+    QImage drawn = Drawn(label);
+    QVERIFY(HasUnderline(drawn, kUnvisited));
+    QCOMPARE(PixelsOf(drawn, kVisited), 0);
+    // Transparent: the dialog's face shows behind the caption.
+    QCOMPARE(QColor(drawn.pixel(drawn.width() - 1, 0)), window->palette().color(QPalette::Window));
+    inkHeight = InkHeight(drawn, kUnvisited);
+
+    dialog.link.MarkVisited(TRUE);
+    drawn = Drawn(label);
+    QVERIFY(HasUnderline(drawn, kVisited));
+    QCOMPARE(PixelsOf(drawn, kUnvisited), 0);
+
+    dialog.link.EnableUnderline(FALSE);
+    QVERIFY(!HasUnderline(Drawn(label), kVisited));
+    QVERIFY(PixelsOf(Drawn(label), kVisited) > 0);
+
+    // The underlined font is the one made from the control's font at the
+    // first underlined drawing, whatever the control's font is later.
+    QFont larger = label->font();
+    larger.setPixelSize(30);
+    label->setFont(larger);
+    dialog.link.EnableUnderline(TRUE);
+    QCOMPARE(InkHeight(Drawn(label), kVisited), inkHeight);
+    dialog.link.SetTextColors(RGB(0, 128, 0), RGB(200, 0, 0));
+    QVERIFY(HasUnderline(Drawn(label), 0xFFC80000));
+  });
+  // The object keeps its colours and visited state for the next opening.
+  RunModal(dialog, [&](QWidget* window) {
+    QVERIFY(HasUnderline(Drawn(Find<QLabel>(window, "IDC_TEST_LINK")), 0xFFC80000));
+  });
+}
+
+void LinkLabelTest::attachingTakesCaptionOrTarget() {
+  LinkTestDialog dialog;
+  RunModal(dialog, [&](QWidget* window) {
+    // An empty target takes the caption, and the tooltip shows it.
+    auto* label = Find<QLabel>(window, "IDC_TEST_LINK");
+    QVERIFY(label->hasMouseTracking());
+    QCOMPARE(dialog.link.GetStyle() & SS_NOTIFY, SS_NOTIFY);
+    QTest::mouseMove(label, QPoint(3, 3));
+    QTest::mouseMove(label, QPoint(4, 3));
+    QTRY_VERIFY(QToolTip::isVisible() && QToolTip::text() == QStringLiteral("Link caption"));
+    QTest::mouseClick(Find<QWidget>(window, "IDCANCEL"), Qt::LeftButton);
+  });
+  dialog.afterBinding = [](LinkTestDialog& self) { self.blankLink.SetTarget("https://blank.example/"); };
+  RunModal(dialog, [](QWidget* window) {
+    QCOMPARE(Find<QLabel>(window, "IDC_BLANK_LINK")->text(), QString());
+  });
+  // An empty caption shows the target the label kept.
+  RunModal(dialog, [](QWidget* window) {
+    QCOMPARE(Find<QLabel>(window, "IDC_BLANK_LINK")->text(), QStringLiteral("https://blank.example/"));
+  });
+}
+
+void LinkLabelTest::fallbackStartsTheWebPageCommand_data() {
+  QTest::addColumn<QString>("exec");            // the browser's Exec line
+  QTest::addColumn<QStringList>("arguments");  // what it was started with; "T": the target
+  QTest::newRow("quoted placeholder at the end") << "{bin}/fake-browser --new-window \"%u\""
+                                                 << QStringList{"--new-window", "T"};
+  QTest::newRow("bare placeholder, further arguments dropped") << "{bin}/fake-browser %u --private --x"
+                                                               << QStringList{"T"};
+  QTest::newRow("no placeholder: target appended") << "{bin}/fake-browser --flag" << QStringList{"--flag", "T"};
+}
+
+void LinkLabelTest::fallbackStartsTheWebPageCommand() {
+  QFETCH(QString, exec);
+  QFETCH(QStringList, arguments);
+  arguments.replaceInStrings(QRegularExpression("^T$"), QString::fromLatin1(kUnhandled));
+  Desktop().WriteApplication("fake-browser", exec, "text/html;x-scheme-handler/https;");
+  QString command = exec;
+  command.replace("{bin}", Desktop().Path("bin")).replace("%u", "%1");
+  QTRY_COMPARE(ClassDefault("fake-browser.desktop\\shell\\open\\command"), command);
+
+  MessageBoxCloser closer;
+  LinkTestDialog dialog;
+  dialog.afterBinding = [](LinkTestDialog& self) { self.link.SetTarget(kUnhandled); };
+  RunModal(dialog, [&](QWidget* window) {
+    QWidget* label = Find<QWidget>(window, "IDC_TEST_LINK");
+    Click(label);
+    QVERIFY(HasUnderline(Drawn(label), kVisited));
+    QTRY_VERIFY_WITH_TIMEOUT(Desktop().HasRecord("fake-browser"), kLaunchTimeoutMs);
+    QCOMPARE(Desktop().Recorded("fake-browser"), QStringList{Desktop().Path("bin/fake-browser")} + arguments);
+  });
+  QCOMPARE(closer.count, 0);
+  QVERIFY(!QFile::exists("pwned") && !QFile::exists(Desktop().Path("pwned")));
+}
+
+void LinkLabelTest::failuresAreReported_data() {
+  QTest::addColumn<QString>("exec");     // the browser's Exec line; empty: no web-page class
+  QTest::addColumn<QByteArray>("target");
+  QTest::addColumn<QString>("message");
+  const QString noAssociation = "There is no application associated\nwith the given filename extension.";
+  const QString notFound = "The specified file was not found.";
+  QTest::newRow("no handler, no web-page class: the shell's code") << QString() << QByteArray(kUnhandled)
+                                                                   << noAssociation;
+  QTest::newRow("missing file, no web-page class: the shell's code")
+      << QString() << QByteArray("/nonexistent/page.html") << notFound;
+  QTest::newRow("registered program missing") << "{bin}/broken-browser %u" << QByteArray(kUnhandled) << notFound;
+  QTest::newRow("composed command would not fit: not run, the shell's code")
+      << "{bin}/fake-browser %u" << ("resonax-none:" + QByteArray(500, 'a')) << noAssociation;
+  // Exactly at the limit it is run: command, blank, the target in its
+  // quotes and the terminating zero fill the 520 bytes.
+}
+
+void LinkLabelTest::failuresAreReported() {
+  QFETCH(QString, exec);
+  QFETCH(QByteArray, target);
+  QFETCH(QString, message);
+  if (exec.isEmpty()) {
+    Desktop().RemoveApplication("fake-browser");
+    QTRY_VERIFY(ClassDefault(".htm").isNull());
+  } else {
+    Desktop().AddRecorder("broken-browser", true);
+    Desktop().WriteApplication("fake-browser", exec, "text/html;x-scheme-handler/https;");
+    QString command = exec;
+    QTRY_COMPARE(ClassDefault("fake-browser.desktop\\shell\\open\\command"), command.replace("{bin}", Desktop().Path("bin")).replace("%u", "%1"));
+  }
+  MessageBoxCloser closer;
+  LinkTestDialog dialog;
+  dialog.afterBinding = [&](LinkTestDialog& self) { self.link.SetTarget(target.constData()); };
+  RunModal(dialog, [&](QWidget* window) {
+    QWidget* label = Find<QWidget>(window, "IDC_TEST_LINK");
+    Click(label);
+    QTRY_COMPARE(closer.count, 1);
+    QCOMPARE(closer.text, kPrefix + message);
+    QCOMPARE(closer.icon, QMessageBox::Warning);
+    QVERIFY(HasUnderline(Drawn(label), kUnvisited));
+    QVERIFY(window->isVisible());
+  });
+  QVERIFY(!Desktop().HasRecord("fake-browser"));
+}
+
+void LinkLabelTest::failedClickLeavesLabelUnvisited() {
+  MessageBoxCloser closer;
+  LinkTestDialog dialog;
+  dialog.afterBinding = [](LinkTestDialog& self) { self.link.SetTarget("https://www.example.test/"); };
+  RunModal(dialog, [&](QWidget* window) {
+    QWidget* label = Find<QWidget>(window, "IDC_TEST_LINK");
+    Click(label);
+    QVERIFY(HasUnderline(Drawn(label), kVisited));
+    QCOMPARE(closer.count, 0);
+    dialog.link.SetTarget("/nonexistent/page.html");
+    Desktop().RemoveApplication("fake-browser");
+    QTRY_VERIFY(ClassDefault(".htm").isNull());
+    Click(label);
+    QTRY_COMPARE(closer.count, 1);
+    QCOMPARE(closer.text, kPrefix + "The specified file was not found.");
+    QVERIFY(HasUnderline(Drawn(label), kUnvisited));
+  });
+}
+
+void LinkLabelTest::errorTexts_data() {
+  QTest::addColumn<int>("code");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("0") << 0 << "The operating system is out\nof memory or resources.";
+  QTest::newRow("2") << 2 << "The specified file was not found.";
+  QTest::newRow("3") << 3 << "The specified path was not found.";
+  QTest::newRow("4 has no text") << 4 << "Unknown Error (4) occurred.";
+  QTest::newRow("5") << 5 << "The operating system denied\naccess to the specified file.";
+  QTest::newRow("8") << 8 << "There was not enough memory to complete the operation.";
+  QTest::newRow("11") << 11 << "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).";
+  QTest::newRow("26, blank at its end") << 26 << "A sharing violation occurred. ";
+  QTest::newRow("27") << 27 << "The filename association is\nincomplete or invalid.";
+  QTest::newRow("28") << 28 << "The DDE transaction could not\nbe completed because the request timed out.";
+  QTest::newRow("29") << 29 << "The DDE transaction failed.";
+  QTest::newRow("30") << 30
+                      << "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.";
+  QTest::newRow("31") << 31 << "There is no application associated\nwith the given filename extension.";
+  QTest::newRow("32") << 32 << "The specified dynamic-link library was not found.";
+  QTest::newRow("negative") << -7 << "Unknown Error (-7) occurred.";
+}
+
+void LinkLabelTest::errorTexts() {
+  QFETCH(int, code);
+  QFETCH(QString, text);
+  MessageBoxCloser closer;
+  CLinkLabel::ShowOpenError(code);
+  QCOMPARE(closer.count, 1);
+  QCOMPARE(closer.text, kPrefix + text);
+  QCOMPARE(closer.icon, QMessageBox::Warning);
+  QCOMPARE(closer.buttons, 1);
+  QCOMPARE(closer.title, QCoreApplication::applicationName());
+}
