@@ -126,6 +126,18 @@ void LaunchOperationsTest::valueLongerThanTheAreaFailsTheRead() {
   QCOMPARE(CLinkLabel::OpenTarget("resonax-none:page", SW_SHOW), SE_ERR_NOASSOC);
 }
 
+void LaunchOperationsTest::composedCommandRunsOnlyIfItFits() {
+  // The command before the placeholder, a blank, the target in its quotes
+  // and the terminating zero: exactly the 520 bytes of the buffer.
+  const QByteArray command = (Desktop().Path("bin/fake-browser") + " ").toUtf8();
+  const QByteArray scheme = "resonax-none:";
+  const QByteArray fits = scheme + QByteArray(520 - command.size() - 1 - 2 - 1 - scheme.size(), 'a');
+  QVERIFY(CLinkLabel::OpenTarget(fits.constData(), SW_SHOW) > 32);
+  QTRY_VERIFY_WITH_TIMEOUT(Desktop().HasRecord("fake-browser"), kLaunchTimeoutMs);
+  QCOMPARE(Desktop().Recorded("fake-browser").mid(1), QStringList{QString::fromLatin1(fits)});
+  QCOMPARE(CLinkLabel::OpenTarget((fits + 'a').constData(), SW_SHOW), SE_ERR_NOASSOC);
+}
+
 void LaunchOperationsTest::programStart_data() {
   QTest::addColumn<QString>("commandLine");
   QTest::addColumn<int>("code");  // 33: started

@@ -16,6 +16,7 @@ class LaunchOperationsTest : public QObject {
   void registryView();
   void registryIsReadOnlyAndOnlyTheTwoKeysExist();
   void valueLongerThanTheAreaFailsTheRead();
+  void composedCommandRunsOnlyIfItFits();
   void programStart_data();
   void programStart();
   void multibyteSearchStepsByCharacters();

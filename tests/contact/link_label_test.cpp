@@ -148,18 +148,28 @@ void LinkLabelTest::attachingTakesCaptionOrTarget() {
 
 void LinkLabelTest::fallbackStartsTheWebPageCommand_data() {
   QTest::addColumn<QString>("exec");            // the browser's Exec line
+  QTest::addColumn<QString>("target");         // "U": one no application handles
+  QTest::addColumn<QString>("started");        // the program that ran
   QTest::addColumn<QStringList>("arguments");  // what it was started with; "T": the target
-  QTest::newRow("quoted placeholder at the end") << "{bin}/fake-browser --new-window \"%u\""
+  QTest::newRow("quoted placeholder at the end") << "{bin}/fake-browser --new-window \"%u\"" << "U" << "fake-browser"
                                                  << QStringList{"--new-window", "T"};
-  QTest::newRow("bare placeholder, further arguments dropped") << "{bin}/fake-browser %u --private --x"
-                                                               << QStringList{"T"};
-  QTest::newRow("no placeholder: target appended") << "{bin}/fake-browser --flag" << QStringList{"--flag", "T"};
+  QTest::newRow("bare placeholder, further arguments dropped") << "{bin}/fake-browser %u --private --x" << "U"
+                                                               << "fake-browser" << QStringList{"T"};
+  QTest::newRow("no placeholder: target appended") << "{bin}/fake-browser --flag" << "U" << "fake-browser"
+                                                   << QStringList{"--flag", "T"};
+  // A blank and the target: the target is started as the program.
+  QTest::newRow("empty command line") << "" << "{bin}/target program" << "target program" << QStringList();
 }
 
 void LinkLabelTest::fallbackStartsTheWebPageCommand() {
   QFETCH(QString, exec);
+  QFETCH(QString, target);
+  QFETCH(QString, started);
   QFETCH(QStringList, arguments);
-  arguments.replaceInStrings(QRegularExpression("^T$"), QString::fromLatin1(kUnhandled));
+  target = target == "U" ? QString::fromLatin1(kUnhandled) : target.replace("{bin}", Desktop().Path("bin"));
+  arguments.replaceInStrings(QRegularExpression("^T$"), target);
+  Desktop().AddRecorder("target program");
+  Desktop().Forget("target program");
   Desktop().WriteApplication("fake-browser", exec, "text/html;x-scheme-handler/https;");
   QString command = exec;
   command.replace("{bin}", Desktop().Path("bin")).replace("%u", "%1");
@@ -167,13 +177,14 @@ void LinkLabelTest::fallbackStartsTheWebPageCommand() {
 
   MessageBoxCloser closer;
   LinkTestDialog dialog;
-  dialog.afterBinding = [](LinkTestDialog& self) { self.link.SetTarget(kUnhandled); };
+  const QByteArray targetBytes = target.toUtf8();
+  dialog.afterBinding = [&](LinkTestDialog& self) { self.link.SetTarget(targetBytes.constData()); };
   RunModal(dialog, [&](QWidget* window) {
     QWidget* label = Find<QWidget>(window, "IDC_TEST_LINK");
     Click(label);
     QVERIFY(HasUnderline(Drawn(label), kVisited));
-    QTRY_VERIFY_WITH_TIMEOUT(Desktop().HasRecord("fake-browser"), kLaunchTimeoutMs);
-    QCOMPARE(Desktop().Recorded("fake-browser"), QStringList{Desktop().Path("bin/fake-browser")} + arguments);
+    QTRY_VERIFY_WITH_TIMEOUT(Desktop().HasRecord(started), kLaunchTimeoutMs);
+    QCOMPARE(Desktop().Recorded(started), QStringList{Desktop().Path("bin/" + started)} + arguments);
   });
   QCOMPARE(closer.count, 0);
   QVERIFY(!QFile::exists("pwned") && !QFile::exists(Desktop().Path("pwned")));
@@ -192,8 +203,6 @@ void LinkLabelTest::failuresAreReported_data() {
   QTest::newRow("registered program missing") << "{bin}/broken-browser %u" << QByteArray(kUnhandled) << notFound;
   QTest::newRow("composed command would not fit: not run, the shell's code")
       << "{bin}/fake-browser %u" << ("resonax-none:" + QByteArray(500, 'a')) << noAssociation;
-  // Exactly at the limit it is run: command, blank, the target in its
-  // quotes and the terminating zero fill the 520 bytes.
 }
 
 void LinkLabelTest::failuresAreReported() {
