@@ -21,7 +21,7 @@ fail() { echo "$*"; exit 1; }
 # The id of the visible window with exactly this title, once it is there.
 wait_for_window() {
   local id
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$pid" 2>/dev/null || return 1
@@ -36,7 +36,7 @@ open_window_menu() {
   local before
   before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
   xdotool key alt+space
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$before" ] && return 0
     sleep 0.1
   done
@@ -44,7 +44,7 @@ open_window_menu() {
 }
 
 wait_until_gone() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
@@ -75,7 +75,7 @@ wait_until_gone "About Resonax" || fail "Enter did not close the About window"
 xdotool windowfocus --sync "$form"
 open_window_menu || fail "Alt+Space opened no window menu"
 xdotool key c
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done

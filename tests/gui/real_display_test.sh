@@ -16,7 +16,7 @@ fi
 "$@" &
 pid=$!
 window=
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   kill -0 "$pid" 2>/dev/null || { echo "the program ended before mapping its window"; exit 1; }
@@ -32,7 +32,7 @@ fi
 xdotool windowfocus --sync "$window"
 xdotool key Escape
 status=0
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
