@@ -1,7 +1,9 @@
 #include "platform/registry.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <strings.h>
 
 #include "platform/detail/desktop_associations.h"
