@@ -5,12 +5,6 @@
 # Alt+Space then "c" (Close) ends the program, with exit status 0.
 set -euo pipefail
 title='Resonax    ver 1.1      by Quenbrook'
-unset QT_QPA_PLATFORM
-
-if [ -z "${RESONAX_IN_XVFB:-}" ]; then
-  export RESONAX_IN_XVFB=1
-  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
 
 "$@" &
 pid=$!

@@ -4,14 +4,6 @@
 # expects exit status 0.
 set -euo pipefail
 title='Resonax    ver 1.1      by Quenbrook'
-unset QT_QPA_PLATFORM
-
-if [ -z "${RESONAX_IN_XVFB:-}" ]; then
-  export RESONAX_IN_XVFB=1
-  # A display number of its own, searched from a random start, so parallel
-  # runs do not race for the same one.
-  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
 
 "$@" &
 pid=$!
