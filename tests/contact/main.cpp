@@ -9,6 +9,7 @@
 #include "link_label_test.h"
 #include "link_test_dialog.h"
 #include "platform/cwinapp.h"
+#include "tests/gui/run_suites.h"
 
 namespace {
 class TestApp : public CWinApp {};
@@ -20,18 +21,5 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   TestApp app;
   AfxWinInit(contact_test::TestModule(), argv[0]);
-  int failures = 0;
-  {
-    LaunchOperationsTest test;
-    failures += QTest::qExec(&test, argc, argv);
-  }
-  {
-    LinkLabelTest test;
-    failures += QTest::qExec(&test, argc, argv);
-  }
-  {
-    ContactWindowTest test;
-    failures += QTest::qExec(&test, argc, argv);
-  }
-  return failures == 0 ? 0 : 1;
+  return gui_test::RunSuites<LaunchOperationsTest, LinkLabelTest, ContactWindowTest>(argc, argv);
 }

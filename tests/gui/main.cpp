@@ -11,6 +11,7 @@
 #include "about_box_test.h"
 #include "minimized_icon_test.h"
 #include "system_menu_test.h"
+#include "tests/gui/run_suites.h"
 
 namespace {
 // Routes the help command as the program's application object does.
@@ -28,30 +29,5 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   TestApp app;
   AfxWinInit(ResonaxModule(), argv[0]);
-  int failures = 0;
-  {
-    TemplateTest test;
-    failures += QTest::qExec(&test, argc, argv);
-  }
-  {
-    ResponseFormTest test;
-    failures += QTest::qExec(&test, argc, argv);
-  }
-  {
-    PlatformTest test;
-    failures += QTest::qExec(&test, argc, argv);
-  }
-  {
-    SystemMenuTest test;
-    failures += QTest::qExec(&test, argc, argv);
-  }
-  {
-    AboutBoxTest test;
-    failures += QTest::qExec(&test, argc, argv);
-  }
-  {
-    MinimizedIconTest test;
-    failures += QTest::qExec(&test, argc, argv);
-  }
-  return failures == 0 ? 0 : 1;
+  return gui_test::RunSuites<TemplateTest, ResponseFormTest, PlatformTest, SystemMenuTest, AboutBoxTest, MinimizedIconTest>(argc, argv);
 }
