@@ -78,6 +78,7 @@ int AfxWinMain(HINSTANCE module, int argc, char** argv, int) {
   // The toolkit takes its own options off the command line; the program
   // reads nothing else from it.
   QApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(RESONAX_APP_ID));
   AfxWinInit(module, argc > 0 ? argv[0] : "");
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return -1;
