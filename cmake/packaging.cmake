@@ -32,9 +32,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${RESONAX_PACKAGE_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded by name at run time, so no library link shows them: the dialogs are
-# laid out in the metrics of Liberation Sans standing in for their Arial, and
+# laid out in the metrics of Liberation Sans standing in for their Arial (and
+# DejaVu Sans Condensed for the About window's MS Sans Serif), and
 # Qt finds its window-system plugins (X11, Wayland, offscreen) as plugins, which
 # the Qt libraries only recommend.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-extra, qt6-qpa-plugins")
 
 include(CPack)

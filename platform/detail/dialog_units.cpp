@@ -11,8 +11,11 @@ QString FontFamilyFor(const char* templateFontName) {
     const char* name;
     const char* family;
   } kFaces[] = {
+      // Metric twins: the same widths and heights, so the same dialog units.
       {"Arial", "Liberation Sans"},
-      {"MS Sans Serif", "Liberation Sans"},
+      // At 8 points (11 pixels) its base units are 6 x 13, those of the
+      // classic bitmap face; Liberation Sans there is one pixel short.
+      {"MS Sans Serif", "DejaVu Sans Condensed"},
       {"Times New Roman", "Liberation Serif"},
       {"Courier New", "Liberation Mono"},
   };

@@ -17,11 +17,10 @@ using namespace gui_test;
 
 namespace {
 
-// Liberation Sans at 11 pixels (8 points) for MS Sans Serif: the 52 letters
-// measure 333 pixels, base x 6, as the classic font's; 12 pixels high, one
-// less than the classic font's 13.
+// DejaVu Sans Condensed at 11 pixels (8 points) for MS Sans Serif: base units
+// 6 x 13, as the classic font's.
 constexpr int kBaseX = 6;
-constexpr int kBaseY = 12;
+constexpr int kBaseY = 13;
 
 int MulDiv(int a, int b, int c) { return (a * b + c / 2) / c; }
 
@@ -44,7 +43,7 @@ void AboutBoxTest::templateLayout() {
   CAboutBox box;
   RunModal(box, [](QWidget* window) {
     const QFont font = window->font();
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans Condensed"));
     QCOMPARE(font.pixelSize(), 11);
     const QFontMetrics metrics(font);
     QCOMPARE((metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52, kBaseX);
