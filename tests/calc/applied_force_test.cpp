@@ -21,6 +21,12 @@ struct AppliedForceRow {
 
 std::string Field(const char* number) { return std::string(10 - std::string(number).size(), ' ') + number; }
 
+void PrintTo(const AppliedForceRow& row, std::ostream* os) {
+  const ResponseRequest& r = row.request;
+  *os << "Q " << r.qText << ", fn " << r.naturalFrequencyText << ", f " << r.excitationFrequencyText << ", F "
+      << r.amplitudeText << " unit " << r.amplitudeUnit << ", m " << r.massText << " unit " << r.massUnit;
+}
+
 class AppliedForceExample : public ::testing::TestWithParam<AppliedForceRow> {};
 
 TEST_P(AppliedForceExample, PrintsTheWorkedExampleTexts) {

@@ -20,6 +20,12 @@ struct BaseExcitationRow {
 
 std::string Field(const char* number) { return std::string(10 - std::string(number).size(), ' ') + number; }
 
+void PrintTo(const BaseExcitationRow& row, std::ostream* os) {
+  const ResponseRequest& r = row.request;
+  *os << "Q " << r.qText << ", fn " << r.naturalFrequencyText << ", f " << r.excitationFrequencyText << ", a "
+      << r.amplitudeText << " unit " << r.amplitudeUnit;
+}
+
 class BaseExcitationExample : public ::testing::TestWithParam<BaseExcitationRow> {};
 
 TEST_P(BaseExcitationExample, PrintsTheWorkedExampleTexts) {

@@ -16,6 +16,8 @@ struct ValidationCase {
   const char* message;  // nullptr: passes
 };
 
+void PrintTo(const ValidationCase& c, std::ostream* os) { *os << (c.message ? c.message : "passes"); }
+
 class ValidationChain : public ::testing::TestWithParam<ValidationCase> {};
 
 TEST_P(ValidationChain, ReportsTheFirstFailureOnly) {
