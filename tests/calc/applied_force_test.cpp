@@ -11,6 +11,7 @@
 namespace calc {
 namespace {
 
+using testing::Field;
 using testing::AppliedForce;
 
 // The printed numbers of one row; each is right-aligned in ten characters.
@@ -18,8 +19,6 @@ struct AppliedForceRow {
   ResponseRequest request;
   const char *rad, *deg, *x, *xUnit, *v, *vUnit, *a, *aUnit, *h, *t;
 };
-
-std::string Field(const char* number) { return std::string(10 - std::string(number).size(), ' ') + number; }
 
 void PrintTo(const AppliedForceRow& row, std::ostream* os) {
   const ResponseRequest& r = row.request;

@@ -11,14 +11,13 @@
 namespace calc {
 namespace {
 
+using testing::Field;
 using testing::BaseExcitation;
 
 struct BaseExcitationRow {
   ResponseRequest request;
   const char *rad, *deg, *a, *aUnit, *v, *vUnit, *d, *dUnit, *t;
 };
-
-std::string Field(const char* number) { return std::string(10 - std::string(number).size(), ' ') + number; }
 
 void PrintTo(const BaseExcitationRow& row, std::ostream* os) {
   const ResponseRequest& r = row.request;

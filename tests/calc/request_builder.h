@@ -1,5 +1,8 @@
-// Builds requests the way the form fills them, for table-driven tests.
+// Builds requests the way the form fills them, and the printed number fields
+// of the expected texts, for table-driven tests.
 #pragma once
+
+#include <string>
 
 #include "calc/records.h"
 
@@ -14,5 +17,8 @@ inline ResponseRequest BaseExcitation(const char* q, const char* fn, const char*
                                       int accelUnit = 0) {
   return ResponseRequest{ExcitationKind::BaseExcitation, q, fn, f, accel, "", accelUnit, 0};
 }
+
+// A number as %10.3g leaves it: right-aligned in ten characters.
+inline std::string Field(const char* number) { return std::string(10 - std::string(number).size(), ' ') + number; }
 
 }  // namespace calc::testing
