@@ -1,7 +1,9 @@
 #include "platform/cwinapp.h"
 
 #include <QApplication>
+#include <memory>
 
+#include "platform/detail/display_connection.h"
 #include "platform/detail/native_window.h"
 #include "platform/message_box.h"
 
@@ -75,13 +77,12 @@ void AfxWinInit(HINSTANCE module, const char* programPath) {
 }
 
 int AfxWinMain(HINSTANCE module, int argc, char** argv, int) {
-  // The toolkit takes its own options off the command line; the program
-  // reads nothing else from it.
-  QApplication application(argc, argv);
+  // The program reads nothing from its command line.
+  const std::unique_ptr<QApplication> application = platform::detail::OpenDisplay(argc > 0 ? argv[0] : nullptr);
   QGuiApplication::setDesktopFileName(QStringLiteral(RESONAX_APP_ID));
   AfxWinInit(module, argc > 0 ? argv[0] : "");
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return -1;
-  if (app->InitInstance()) application.exec();
+  if (app->InitInstance()) application->exec();
   return app->ExitInstance();
 }
