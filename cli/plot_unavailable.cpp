@@ -1,11 +1,11 @@
-// The plot renderer of a build without the Qt layer: sweeps still run, and a
-// plot is refused with the reason.
+// The plot renderer of a build without the plots (no Qt layer, or no Qt
+// Charts): sweeps still run, and a plot is refused with the reason.
 #include "platform/plot/response_plot.h"
 
 namespace plot {
 
 std::string RenderResponsePlot(const ResponseCurve&, const std::string&) {
-  return "this resonax-calc was built without plots (RESONAX_GUI=OFF)";
+  return "this resonax-calc was built without plots (RESONAX_GUI or RESONAX_PLOT off)";
 }
 
 }  // namespace plot

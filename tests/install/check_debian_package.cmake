@@ -1,6 +1,6 @@
 # Builds the Debian package of the build tree into a fresh OUT and checks that
-# dpkg-shlibdeps filled in its dependencies and that it holds exactly the
-# EXPECTED_FILES under /usr.
+# dpkg-shlibdeps filled in its dependencies, that it holds exactly the
+# EXPECTED_FILES under /usr, and that lintian finds no error and no warning.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUT})
 execute_process(
@@ -34,4 +34,10 @@ set(expected ${EXPECTED_FILES})
 list(SORT expected)
 if(NOT packaged STREQUAL expected)
   message(FATAL_ERROR "the package holds\n  ${packaged}\ninstead of\n  ${expected}")
+endif()
+
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${packages}
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "lintian:\n${output}")
 endif()
