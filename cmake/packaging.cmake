@@ -25,8 +25,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CONTACT_WEB_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded by name at run time, so no library link shows them: the dialogs are
 # laid out in the metrics of Liberation Sans standing in for their Arial (and
-# DejaVu Sans Condensed for the About window's MS Sans Serif), and Qt's
-# Wayland plugins (the X11 and offscreen ones come with libqt6gui6).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-extra, qt6-wayland")
+# DejaVu Sans Condensed for the About window's MS Sans Serif), Qt's Wayland
+# plugins (the X11 and offscreen ones come with libqt6gui6), and the X cursor
+# library that Qt's X11 plugin opens for the pointer shapes of the cursor
+# theme.
+if(RESONAX_GUI)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-extra, qt6-wayland, libxcursor1")
+endif()
 
 include(CPack)
