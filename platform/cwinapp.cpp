@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/detail/native_window.h"
+#include "platform/detail/latin1_text.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -26,11 +26,6 @@ CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName) { g_application = this
 
 CWinApp::~CWinApp() {
   if (g_application == this) g_application = nullptr;
-}
-
-const MessageMap* CWinApp::GetThisMessageMap() {
-  static constexpr MessageMap map{&CCmdTarget::GetThisMessageMap, {}};
-  return &map;
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }

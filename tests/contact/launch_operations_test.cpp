@@ -4,7 +4,7 @@
 #include <QTest>
 #include <cstring>
 
-#include "contact/link_label.h"
+#include "contact/launch.h"
 #include "desktop_fixture.h"
 #include "platform/mbstring.h"
 #include "platform/registry.h"
@@ -23,7 +23,7 @@ DesktopFixture& Desktop() { return DesktopFixture::Instance(); }
 // when the read fails.
 QString ClassDefault(const char* key) {
   char value[520] = {};
-  if (CLinkLabel::ReadClassDefault(HKEY_CLASSES_ROOT, key, value) != ERROR_SUCCESS) return QString();
+  if (ReadClassDefault(HKEY_CLASSES_ROOT, key, value) != ERROR_SUCCESS) return QString();
   return QString::fromUtf8(value);
 }
 
@@ -123,7 +123,7 @@ void LaunchOperationsTest::valueLongerThanTheAreaFailsTheRead() {
   QCOMPARE(value[0], 'x');
   QCOMPARE(RegCloseKey(key), ERROR_SUCCESS);
   // With the command unreadable the opening returns the shell's own code.
-  QCOMPARE(CLinkLabel::OpenTarget("resonax-none:page", SW_SHOW), SE_ERR_NOASSOC);
+  QCOMPARE(OpenTarget("resonax-none:page", SW_SHOW), SE_ERR_NOASSOC);
 }
 
 void LaunchOperationsTest::composedCommandRunsOnlyIfItFits() {
@@ -132,10 +132,10 @@ void LaunchOperationsTest::composedCommandRunsOnlyIfItFits() {
   const QByteArray command = (Desktop().Path("bin/fake-browser") + " ").toUtf8();
   const QByteArray scheme = "resonax-none:";
   const QByteArray fits = scheme + QByteArray(520 - command.size() - 1 - 2 - 1 - scheme.size(), 'a');
-  QVERIFY(CLinkLabel::OpenTarget(fits.constData(), SW_SHOW) > 32);
+  QVERIFY(OpenTarget(fits.constData(), SW_SHOW) > 32);
   QTRY_VERIFY_WITH_TIMEOUT(Desktop().HasRecord("fake-browser"), kLaunchTimeoutMs);
   QCOMPARE(Desktop().Recorded("fake-browser").mid(1), QStringList{QString::fromLatin1(fits)});
-  QCOMPARE(CLinkLabel::OpenTarget((fits + 'a').constData(), SW_SHOW), SE_ERR_NOASSOC);
+  QCOMPARE(OpenTarget((fits + 'a').constData(), SW_SHOW), SE_ERR_NOASSOC);
 }
 
 void LaunchOperationsTest::programStart_data() {

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "contact/launch.h"
 #include "desktop_fixture.h"
 #include "harness.h"
 #include "link_test_dialog.h"
@@ -26,7 +27,7 @@ DesktopFixture& Desktop() { return DesktopFixture::Instance(); }
 
 QString ClassDefault(const char* key) {
   char value[520] = {};
-  if (CLinkLabel::ReadClassDefault(HKEY_CLASSES_ROOT, key, value) != ERROR_SUCCESS) return QString();
+  if (ReadClassDefault(HKEY_CLASSES_ROOT, key, value) != ERROR_SUCCESS) return QString();
   return QString::fromUtf8(value);
 }
 
@@ -277,7 +278,7 @@ void LinkLabelTest::errorTexts() {
   QFETCH(int, code);
   QFETCH(QString, text);
   MessageBoxCloser closer;
-  CLinkLabel::ShowOpenError(code);
+  ShowOpenError(code);
   QCOMPARE(closer.count, 1);
   QCOMPARE(closer.text, kPrefix + text);
   QCOMPARE(closer.icon, QMessageBox::Warning);

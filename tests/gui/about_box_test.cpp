@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/about_box.h"
+#include "form/about_box.h"
 #include "harness.h"
 #include "popup_driver.h"
 #include "res/icons.h"

@@ -25,15 +25,14 @@ class SelfClickingButton : public CButton {
   int attachments = 0;
 
  protected:
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {on::Reflected(BN_CLICKED, &SelfClickingButton::OnClicked)};
-    static constexpr MessageMap map{&CWnd::GetThisMessageMap, entries};
-    return &map;
-  }
   void PreSubclassWindow() override { ++attachments; }
   void OnClicked() { ++clicks; }
+  DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(SelfClickingButton, CButton)
+  on::Reflected(BN_CLICKED, &SelfClickingButton::OnClicked),
+END_MESSAGE_MAP()
 
 // An edit that watches the mouse messages bound for it.
 class WatchingEdit : public CEdit {
@@ -59,18 +58,6 @@ class RecordingDialog : public CDialog {
   SelfClickingButton m_visit;
 
  protected:
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {
-        on::LbnSelchange(IDC_EXCITATION_LIST, &RecordingDialog::OnListSelection),
-        on::EnChange(IDC_Q, &RecordingDialog::OnQChanged),
-        on::BnClicked(IDC_CALCULATE, &RecordingDialog::OnCalculateClicked),
-        on::BnClicked(IDC_VISIT_WEB_SITE, &RecordingDialog::OnVisitClicked),
-        on::Message(WM_SYSCOMMAND, &RecordingDialog::OnSysCommand),
-    };
-    static constexpr MessageMap map{&CDialog::GetThisMessageMap, entries};
-    return &map;
-  }
   void DoDataExchange(CDataExchange* pDX) override {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_EXCITATION_LIST, m_list);
@@ -97,7 +84,16 @@ class RecordingDialog : public CDialog {
     systemCommands.push_back(id);
     Default();
   }
+  DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(RecordingDialog, CDialog)
+  on::LbnSelchange(IDC_EXCITATION_LIST, &RecordingDialog::OnListSelection),
+  on::EnChange(IDC_Q, &RecordingDialog::OnQChanged),
+  on::Command(IDC_CALCULATE, &RecordingDialog::OnCalculateClicked),
+  on::Command(IDC_VISIT_WEB_SITE, &RecordingDialog::OnVisitClicked),
+  on::Message(WM_SYSCOMMAND, &RecordingDialog::OnSysCommand),
+END_MESSAGE_MAP()
 
 }  // namespace
 
