@@ -1,5 +1,4 @@
-#include "contact_window_test.h"
-
+// The contact window, opened from the main form's "Visit Web Site".
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,22 +6,29 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "desktop_fixture.h"
+#include "tests/support/desktop_fixture.h"
 #include "form/response_form.h"
-#include "harness.h"
-#include "link_test_dialog.h"
-#include "modal_driver.h"
+#include "tests/support/harness.h"
+#include "tests/support/link_drawing.h"
 #include "platform/cwinapp.h"
 #include "res/contact_addresses.h"
+#include "tests/support/suite_main.h"
 
-using namespace contact_test;
-using gui_test::Find;
-using gui_test::MessageBoxCloser;
-using gui_test::RunModal;
+class ContactWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void appearance();
+  void closing_data();
+  void closing();
+  void openedLinksStayVisited();
+};
+
+using namespace gui_test;
 
 namespace {
 
-constexpr int kLaunchTimeoutMs = 20000;
 const QString kEmailTarget = QStringLiteral("mailto:" CONTACT_EMAIL_ADDRESS);
 const QString kWebTarget = QStringLiteral(CONTACT_WEB_ADDRESS);
 
@@ -147,3 +153,7 @@ void ContactWindowTest::openedLinksStayVisited() {
     QCOMPARE(closer.count, 0);
   });
 }
+
+RESONAX_TEST_MAIN(ContactWindowTest, Environment::OwnDesktop)
+
+#include "contact_window_test.moc"

@@ -1,35 +1,40 @@
-#include "launch_operations_test.h"
-
+// The shell, registry and program-start operations against the fixture's
+// desktop, and the text helpers the opening uses.
 #include <QFile>
 #include <QTest>
 #include <cstring>
 
 #include "contact/launch.h"
-#include "desktop_fixture.h"
+#include "tests/support/desktop_fixture.h"
 #include "platform/mbstring.h"
 #include "platform/registry.h"
 #include "platform/shell_execute.h"
 #include "platform/win_exec.h"
+#include "tests/support/suite_main.h"
 
-using contact_test::DesktopFixture;
+class LaunchOperationsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void shellOpenHandsTheTargetOverWhole();
+  void shellFailureCodes_data();
+  void shellFailureCodes();
+  void registryView_data();
+  void registryView();
+  void registryIsReadOnlyAndOnlyTheTwoKeysExist();
+  void valueLongerThanTheAreaFailsTheRead();
+  void composedCommandRunsOnlyIfItFits();
+  void programStart_data();
+  void programStart();
+  void multibyteSearchStepsByCharacters();
+};
+
+using namespace gui_test;
 
 namespace {
 
-constexpr int kLaunchTimeoutMs = 20000;
-
 DesktopFixture& Desktop() { return DesktopFixture::Instance(); }
-
-// The default value of a key as ReadClassDefault reads it; a null string
-// when the read fails.
-QString ClassDefault(const char* key) {
-  char value[520] = {};
-  if (ReadClassDefault(HKEY_CLASSES_ROOT, key, value) != ERROR_SUCCESS) return QString();
-  return QString::fromUtf8(value);
-}
-
-// A target no application of the fixture handles, with blanks, quotes and
-// shell characters that must reach the handler untouched.
-const char* const kAwkwardUnhandled = "resonax-none:one two \"three\" 'four' $(touch pwned);`touch pwned`&|>x";
 
 }  // namespace
 
@@ -195,3 +200,7 @@ void LaunchOperationsTest::multibyteSearchStepsByCharacters() {
   QCOMPARE(_setmbcp(932), -1);
   QCOMPARE(_setmbcp(_MB_CP_SBCS), 0);
 }
+
+RESONAX_TEST_MAIN(LaunchOperationsTest, Environment::OwnDesktop)
+
+#include "launch_operations_test.moc"

@@ -1,5 +1,5 @@
-#include "platform_test.h"
-
+// The windowing layer's own promises: notifications, texts, list
+// operations, binding, reflection, system commands, message boxes.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -7,12 +7,32 @@
 #include <QTest>
 #include <vector>
 
-#include "harness.h"
+#include "tests/support/harness.h"
 #include "platform/cdialog.h"
 #include "platform/controls.h"
 #include "platform/cwinapp.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
+#include "tests/support/suite_main.h"
+
+class PlatformTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void listSelectionNotifications();
+  void listInsertsAtIndexWithoutSorting();
+  void editChangeNotifications();
+  void textsReadBackExactly();
+  void buttonClickNotifications();
+  void reflectedNotificationGoesToTheControl();
+  void controlsAttachPerOpeningAndDetachOnClose();
+  void closeBoxIsTheSystemCloseCommand();
+  void messageBoxLooks_data();
+  void messageBoxLooks();
+  void nestedDialogIsOwnedByTheMainWindow();
+  void mouseMessagesPassPreTranslateMessage();
+  void missingTemplateFailsTheModalRun();
+};
 
 using namespace gui_test;
 
@@ -266,3 +286,7 @@ void PlatformTest::mouseMessagesPassPreTranslateMessage() {
     QCOMPARE(dialog.m_q.seen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
   });
 }
+
+RESONAX_TEST_MAIN(PlatformTest)
+
+#include "platform_test.moc"

@@ -1,5 +1,4 @@
-#include "response_form_test.h"
-
+// The main form driven as a user drives it.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -7,8 +6,33 @@
 #include <QTest>
 
 #include "form/response_form.h"
-#include "harness.h"
+#include "tests/support/harness.h"
 #include "platform/testing.h"
+#include "tests/support/suite_main.h"
+
+class ResponseFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initialState();
+  void tabOrder_data();
+  void tabOrder();
+  void excitationSetup_data();
+  void excitationSetup();
+  void switchingKeepsTypedTexts();
+  void sameEntryAgainRedoesSetup();
+  void changesHideResults_data();
+  void changesHideResults();
+  void calculateWorkedExamples_data();
+  void calculateWorkedExamples();
+  void failedValidationShowsOneMessage();
+  void calculateBeforeAnyChoice();
+  void endingTheForm_data();
+  void endingTheForm();
+  void enterAndSpaceOnCalculateCalculate_data();
+  void enterAndSpaceOnCalculateCalculate();
+  void enterInResultFieldIsTaken();
+};
 
 using namespace gui_test;
 
@@ -451,3 +475,7 @@ void ResponseFormTest::enterInResultFieldIsTaken() {
     QVERIFY(phase->isVisible());
   });
 }
+
+RESONAX_TEST_MAIN(ResponseFormTest)
+
+#include "response_form_test.moc"

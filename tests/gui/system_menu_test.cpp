@@ -1,5 +1,5 @@
-#include "system_menu_test.h"
-
+// The main form's window menu, its "About Resonax..." entry and the other
+// system commands; the help key.
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -8,13 +8,30 @@
 #include <span>
 
 #include "form/response_form.h"
-#include "harness.h"
+#include "tests/support/harness.h"
 #include "platform/cwinapp.h"
 #include "platform/menu.h"
 #include "platform/testing.h"
-#include "popup_driver.h"
+#include "tests/support/popup_driver.h"
 #include "res/module.h"
 #include "res/resource.h"
+#include "tests/support/suite_main.h"
+
+class SystemMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void menuEntries_data();
+  void menuEntries();
+  void noEntryWithoutTheString_data();
+  void noEntryWithoutTheString();
+  void aboutFromTheMenuLeavesTheFormAsItWas();
+  void aboutCommandMasksTheLowBits_data();
+  void aboutCommandMasksTheLowBits();
+  void platformCommandsFromTheMenu();
+  void otherCommandsGoToTheDefault();
+  void helpKeyTellsWhereTheHelpIs();
+};
 
 using namespace gui_test;
 
@@ -289,3 +306,7 @@ void SystemMenuTest::helpKeyTellsWhereTheHelpIs() {
     QCOMPARE(boxesFromAbout, 1);
   });
 }
+
+RESONAX_TEST_MAIN(SystemMenuTest)
+
+#include "system_menu_test.moc"
