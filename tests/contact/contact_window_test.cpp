@@ -95,27 +95,25 @@ void ContactWindowTest::appearance() {
 }
 
 void ContactWindowTest::closing_data() {
-  QTest::addColumn<int>("key");  // 0: a click on "Return"
-  QTest::newRow("Return button") << 0;
-  QTest::newRow("Escape") << int(Qt::Key_Escape);
-  QTest::newRow("Enter on Return") << int(Qt::Key_Return);
+  QTest::addColumn<Ending>("ending");
+  QTest::addColumn<Qt::Key>("key");
+  QTest::newRow("Return button") << Ending::Click << Qt::Key_unknown;
+  QTest::newRow("Escape") << Ending::Key << Qt::Key_Escape;
+  QTest::newRow("Enter on Return") << Ending::Key << Qt::Key_Return;
 }
 
 void ContactWindowTest::closing() {
-  QFETCH(int, key);
+  QFETCH(Ending, ending);
+  QFETCH(Qt::Key, key);
   MainForm form;
-  RunModal(form, [key](QWidget* main) {
+  RunModal(form, [ending, key](QWidget* main) {
     gui_test::ClickEntry(Find<QListWidget>(main, "IDC_EXCITATION_LIST"), 0);
     gui_test::TypeInto(Find<QWidget>(main, "IDC_Q"), "10");
     bool closed = false;
-    QVERIFY(ClickAndDrive(main, "IDC_VISIT_WEB_SITE", [key, &closed](QWidget* contact) {
+    QVERIFY(ClickAndDrive(main, "IDC_VISIT_WEB_SITE", [ending, key, &closed](QWidget* contact) {
       QWidget* returnButton = Find<QWidget>(contact, "IDCANCEL");
       QTRY_COMPARE(QApplication::focusWidget(), returnButton);
-      if (key == 0) {
-        QTest::mouseClick(returnButton, Qt::LeftButton);
-      } else {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-      }
+      End(contact, ending, key, returnButton);
       QTRY_VERIFY(!contact->isVisible());
       closed = true;
     }));

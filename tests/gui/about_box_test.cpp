@@ -111,31 +111,26 @@ void AboutBoxTest::looks() {
 }
 
 void AboutBoxTest::closing_data() {
-  QTest::addColumn<int>("key");  // 0: a click on OK, -1: the close box
+  QTest::addColumn<Ending>("ending");
+  QTest::addColumn<Qt::Key>("key");
   QTest::addColumn<int>("expected");
-  QTest::newRow("click on OK") << 0 << IDOK;
-  QTest::newRow("Enter") << int(Qt::Key_Return) << IDOK;
-  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << IDOK;
-  QTest::newRow("space on OK") << int(Qt::Key_Space) << IDOK;
-  QTest::newRow("Escape") << int(Qt::Key_Escape) << IDCANCEL;
-  QTest::newRow("close box") << -1 << IDCANCEL;
+  QTest::newRow("click on OK") << Ending::Click << Qt::Key_unknown << IDOK;
+  QTest::newRow("Enter") << Ending::Key << Qt::Key_Return << IDOK;
+  QTest::newRow("keypad Enter") << Ending::Key << Qt::Key_Enter << IDOK;
+  QTest::newRow("space on OK") << Ending::Key << Qt::Key_Space << IDOK;
+  QTest::newRow("Escape") << Ending::Key << Qt::Key_Escape << IDCANCEL;
+  QTest::newRow("close box") << Ending::CloseBox << Qt::Key_unknown << IDCANCEL;
 }
 
 void AboutBoxTest::closing() {
-  QFETCH(int, key);
+  QFETCH(Ending, ending);
+  QFETCH(Qt::Key, key);
   QFETCH(int, expected);
   CAboutBox box;
   bool closed = false;
   const INT_PTR result = RunModal(box, [&](QWidget* window) {
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-    if (key == -1) {
-      window->close();
-    } else if (key == 0) {
-      ClickButton(window, "IDOK");
-    } else {
-      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
-                      key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    }
+    End(window, ending, key, Find<QWidget>(window, "IDOK"));
     closed = !window->isVisible();
   });
   QVERIFY(closed);

@@ -61,6 +61,20 @@ void TypeInto(QWidget* field, const QString& text) {
   QTest::keyClicks(field, text);
 }
 
+void End(QWidget* window, Ending ending, Qt::Key key, QWidget* control) {
+  switch (ending) {
+    case Ending::Click:
+      QTest::mouseClick(control, Qt::LeftButton);
+      break;
+    case Ending::Key:
+      QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      break;
+    case Ending::CloseBox:
+      window->close();
+      break;
+  }
+}
+
 MessageBoxCloser::MessageBoxCloser() {
   QObject::connect(&m_timer, &QTimer::timeout, [this] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -51,6 +51,15 @@ void ClickButton(QWidget* window, const char* objectName);
 // Focuses the field, selects what it holds and types the text over it.
 void TypeInto(QWidget* field, const QString& text);
 
+// How a test ends a dialog, as a data column says.
+enum class Ending {
+  Click,     // a click on the control
+  Key,       // the key on the focus; Enter from the keypad, with its modifier
+  CloseBox,  // the window system's close box
+};
+
+void End(QWidget* window, Ending ending, Qt::Key key, QWidget* control);
+
 // Closes every message box that turns up with OK, recording what it showed.
 class MessageBoxCloser {
  public:
@@ -67,3 +76,5 @@ class MessageBoxCloser {
 };
 
 }  // namespace gui_test
+
+Q_DECLARE_METATYPE(gui_test::Ending)
