@@ -18,9 +18,7 @@ CLinkLabel::CLinkLabel()
       m_fitToText(TRUE),
       m_handCursor(nullptr) {}
 
-CLinkLabel::~CLinkLabel() {
-  if (m_underlineFont.m_hObject != nullptr) m_underlineFont.DeleteObject();
-}
+CLinkLabel::~CLinkLabel() = default;
 
 BEGIN_MESSAGE_MAP(CLinkLabel, CStatic)
   on::Reflected(STN_CLICKED, &CLinkLabel::OnLinkClick),

@@ -22,9 +22,6 @@ class CLinkLabel : public CStatic {
   void EnableUnderline(BOOL underlined);
   void SetFitToText(BOOL fit);
 
-  // Resizes and places the window around its caption.
-  void FitToText();
-
   BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
@@ -38,6 +35,8 @@ class CLinkLabel : public CStatic {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // Resizes and places the window around its caption, as its style aligns it.
+  void FitToText();
   // Repaints the whole label, background erased.
   void Repaint();
 

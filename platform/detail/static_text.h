@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal: a static text control's caption: where its style places it, and
 // its drawing as the parent's answer to the colour query (WM_CTLCOLORSTATIC)
 // says.

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "tests/support/desktop_fixture.h"
 #include "form/response_form.h"
-#include "tests/support/harness.h"
-#include "tests/support/link_drawing.h"
 #include "platform/cwinapp.h"
 #include "res/contact_addresses.h"
+#include "tests/support/desktop_fixture.h"
+#include "tests/support/harness.h"
+#include "tests/support/link_drawing.h"
 #include "tests/support/suite_main.h"
 
 class ContactWindowTest : public QObject {

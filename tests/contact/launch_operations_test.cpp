@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "contact/launch.h"
-#include "tests/support/desktop_fixture.h"
 #include "platform/mbstring.h"
 #include "platform/registry.h"
 #include "platform/shell_execute.h"
 #include "platform/win_exec.h"
+#include "tests/support/desktop_fixture.h"
 #include "tests/support/suite_main.h"
 
 class LaunchOperationsTest : public QObject {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "contact/launch.h"
+#include "contact/link_label.h"
+#include "platform/shell_execute.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/harness.h"
-#include "contact/link_label.h"
 #include "tests/support/link_drawing.h"
-#include "platform/shell_execute.h"
 #include "tests/support/suite_main.h"
 
 class LinkLabelTest : public QObject {

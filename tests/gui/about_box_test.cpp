@@ -7,12 +7,12 @@
 #include <QWindow>
 
 #include "form/about_box.h"
-#include "tests/support/harness.h"
-#include "tests/support/popup_driver.h"
 #include "res/icons.h"
 #include "res/templates.h"
 #include "tests/support/dialog_units.h"
+#include "tests/support/harness.h"
 #include "tests/support/icon_pixels.h"
+#include "tests/support/popup_driver.h"
 #include "tests/support/suite_main.h"
 
 class AboutBoxTest : public QObject {

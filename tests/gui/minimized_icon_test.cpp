@@ -3,8 +3,8 @@
 
 #include "form/minimized_icon.h"
 #include "form/response_form.h"
-#include "tests/support/harness.h"
 #include "res/icons.h"
+#include "tests/support/harness.h"
 #include "tests/support/icon_pixels.h"
 #include "tests/support/suite_main.h"
 

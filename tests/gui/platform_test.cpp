@@ -7,12 +7,12 @@
 #include <QTest>
 #include <vector>
 
-#include "tests/support/harness.h"
 #include "platform/cdialog.h"
 #include "platform/controls.h"
 #include "platform/cwinapp.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
+#include "tests/support/harness.h"
 #include "tests/support/suite_main.h"
 
 class PlatformTest : public QObject {

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "form/response_form.h"
-#include "tests/support/harness.h"
 #include "platform/testing.h"
+#include "tests/support/harness.h"
 #include "tests/support/suite_main.h"
 
 class ResponseFormTest : public QObject {

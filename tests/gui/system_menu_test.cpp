@@ -8,13 +8,13 @@
 #include <span>
 
 #include "form/response_form.h"
-#include "tests/support/harness.h"
 #include "platform/cwinapp.h"
 #include "platform/menu.h"
 #include "platform/testing.h"
-#include "tests/support/popup_driver.h"
 #include "res/module.h"
 #include "res/resource.h"
+#include "tests/support/harness.h"
+#include "tests/support/popup_driver.h"
 #include "tests/support/suite_main.h"
 
 class SystemMenuTest : public QObject {

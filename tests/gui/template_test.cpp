@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "form/response_form.h"
-#include "tests/support/harness.h"
 #include "res/icons.h"
 #include "tests/support/dialog_units.h"
+#include "tests/support/harness.h"
 #include "tests/support/suite_main.h"
 
 class TemplateTest : public QObject {
