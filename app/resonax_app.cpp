@@ -7,15 +7,9 @@ CResonaxApp theApp;
 
 CResonaxApp::CResonaxApp() : CWinApp(nullptr) {}
 
-const MessageMap* CResonaxApp::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      on::Command(ID_HELP, &CResonaxApp::OnHelp),  // CWinApp::OnHelp
-  };
-  static constexpr MessageMap map{&CWinApp::GetThisMessageMap, entries};
-  return &map;
-}
-
-const MessageMap* CResonaxApp::GetMessageMap() const { return GetThisMessageMap(); }
+BEGIN_MESSAGE_MAP(CResonaxApp, CWinApp)
+  on::Command(ID_HELP, &CResonaxApp::OnHelp),  // CWinApp::OnHelp
+END_MESSAGE_MAP()
 
 // The whole life of the program is the main form's modal run; returning
 // FALSE ends the process instead of entering a message loop.

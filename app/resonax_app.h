@@ -8,7 +8,5 @@ class CResonaxApp : public CWinApp {
   CResonaxApp();
   BOOL InitInstance() override;
 
- protected:
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
+  DECLARE_MESSAGE_MAP()
 };

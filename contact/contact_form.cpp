@@ -7,13 +7,6 @@ CContactForm::CContactForm(CWnd* pParent) : CDialog(IDD_CONTACT, pParent) {}
 
 CContactForm::~CContactForm() = default;
 
-const MessageMap* CContactForm::GetThisMessageMap() {
-  static constexpr MessageMap map{&CDialog::GetThisMessageMap, {}};
-  return &map;
-}
-
-const MessageMap* CContactForm::GetMessageMap() const { return GetThisMessageMap(); }
-
 void CContactForm::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_EMAIL_LINK, m_emailLink);

@@ -11,8 +11,6 @@ class CContactForm : public CDialog {
   ~CContactForm() override;
 
  protected:
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
   void DoDataExchange(CDataExchange* pDX) override;
 
  private:

@@ -1,7 +1,6 @@
-// The link label's life: construction, the message map, the setters, the
-// attach step, the tooltip relay and the pointer.
 #include "contact/link_label.h"
 
+#include "contact/launch.h"
 #include "platform/cursor.h"
 #include "res/resource.h"
 
@@ -19,21 +18,13 @@ CLinkLabel::CLinkLabel()
       m_fitToText(TRUE),
       m_handCursor(nullptr) {}
 
-CLinkLabel::~CLinkLabel() {
-  if (m_underlineFont.m_hObject != nullptr) m_underlineFont.DeleteObject();
-}
+CLinkLabel::~CLinkLabel() = default;
 
-const MessageMap* CLinkLabel::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      on::Reflected(STN_CLICKED, &CLinkLabel::OnLinkClick),
-      on::CtlColorReflect(&CLinkLabel::OnLinkColor),
-      on::SetCursor(&CLinkLabel::OnLinkCursor),
-  };
-  static constexpr MessageMap map{&CWnd::GetThisMessageMap, entries};
-  return &map;
-}
-
-const MessageMap* CLinkLabel::GetMessageMap() const { return GetThisMessageMap(); }
+BEGIN_MESSAGE_MAP(CLinkLabel, CStatic)
+  on::Reflected(STN_CLICKED, &CLinkLabel::OnLinkClick),
+  on::CtlColorReflect(&CLinkLabel::OnLinkColor),
+  on::SetCursor(&CLinkLabel::OnLinkCursor),
+END_MESSAGE_MAP()
 
 void CLinkLabel::SetTarget(CString target) {
   m_target = std::move(target);
@@ -92,4 +83,70 @@ BOOL CLinkLabel::PreTranslateMessage(MSG* msg) {
 BOOL CLinkLabel::OnLinkCursor(CWnd*, UINT, UINT) {
   ::SetCursor(m_handCursor);
   return TRUE;
+}
+
+void CLinkLabel::OnLinkClick() {
+  const int result = OpenTarget(m_target.c_str(), SW_SHOW);
+  m_wasVisited = result > 32;
+  if (!m_wasVisited) {
+    ShowOpenError(result);
+  } else {
+    MarkVisited(TRUE);
+  }
+}
+
+// The caption in the link colour, underlined when asked, on a transparent
+// background.
+HBRUSH CLinkLabel::OnLinkColor(CDC* dc, UINT) {
+  dc->SetTextColor(m_wasVisited ? m_visitedColor : m_unvisitedColor);
+  if (m_drawUnderlined) {
+    if (m_underlineFont.m_hObject == nullptr) {
+      LOGFONT description;
+      const auto font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+      if (GetObject(font, sizeof(LOGFONT), &description) == sizeof(LOGFONT)) {
+        description.lfUnderline = 1;
+        m_underlineFont.CreateFontIndirect(&description);
+      }
+    }
+    dc->SelectObject(&m_underlineFont);
+  }
+  dc->SetBkMode(TRANSPARENT);
+  return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+}
+
+void CLinkLabel::FitToText() {
+  if (!m_fitToText) return;
+
+  CRect rect;
+  GetWindowRect(&rect);
+  if (CWnd* parent = GetParent()) parent->ScreenToClient(&rect);
+
+  CString caption;
+  GetWindowText(caption);
+
+  // The context's own font, not the caption's: no font is selected.
+  SIZE extent;
+  CDC* dc = GetDC();
+  dc->GetTextExtentPoint32(caption.c_str(), caption.GetLength(), &extent);
+  ReleaseDC(dc);
+
+  const DWORD style = GetStyle();
+  if (style & SS_CENTERIMAGE) {
+    const int d = (rect.Height() - extent.cy) / 2;
+    rect.top += d;
+    rect.bottom -= d;
+  } else {
+    rect.bottom = rect.top + extent.cy;
+  }
+  if (style & SS_CENTER) {
+    const int d = (rect.Width() - extent.cx) / 2;
+    rect.left += d;
+    rect.right -= d;
+  } else if (style & SS_RIGHT) {
+    rect.left = rect.right - extent.cx;
+  } else {
+    rect.right = rect.left + extent.cx;
+  }
+
+  SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER);
 }

@@ -8,7 +8,6 @@
 #include "platform/cdc.h"
 #include "platform/controls.h"
 #include "platform/gdi.h"
-#include "platform/registry.h"
 #include "platform/tooltip.h"
 
 class CLinkLabel : public CStatic {
@@ -23,32 +22,21 @@ class CLinkLabel : public CStatic {
   void EnableUnderline(BOOL underlined);
   void SetFitToText(BOOL fit);
 
-  // Resizes and places the window around its caption.
-  void FitToText();
-
   BOOL PreTranslateMessage(MSG* msg) override;
 
-  // Opening a target: the shell's open operation, else the command
-  // registered for web pages with the target appended. Returns the result
-  // code of the last launch tried: above 32 when the target was opened.
-  static int OpenTarget(LPCTSTR target, int showCommand);
-  // The default value of root\subKey into output (at most 259 characters
-  // and the terminating zero); the registry's status, 0 for success, with
-  // output untouched on failure.
-  static LONG ReadClassDefault(HKEY root, LPCTSTR subKey, char* output);
-  // Explains the failed opening in a message box worded after its code.
-  static void ShowOpenError(int code);
-
  protected:
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
   void PreSubclassWindow() override;
 
+  // Opens the target (contact/launch.h); a failure is reported and leaves
+  // the label unvisited.
   void OnLinkClick();
   HBRUSH OnLinkColor(CDC* dc, UINT controlType);
   BOOL OnLinkCursor(CWnd* window, UINT hitTest, UINT mouseMessage);
+  DECLARE_MESSAGE_MAP()
 
  private:
+  // Resizes and places the window around its caption, as its style aligns it.
+  void FitToText();
   // Repaints the whole label, background erased.
   void Repaint();
 

@@ -1,12 +1,45 @@
+// The main form: its controls, its message map and what each entry does.
+// Choosing an excitation reshapes the input area (excitation_setup.cpp);
+// "Calculate" hands the texts to the calculation core and shows its answer,
+// and any change of an input hides the answer again.
 #include "form/response_form.h"
 
+#include "calc/response.h"
+#include "form/about_box.h"
+#include "form/minimized_icon.h"
+#include "platform/cdc.h"
 #include "platform/cwinapp.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
+#include "platform/system_metrics.h"
 #include "res/resource.h"
+
+// The entry's id keeps clear of the bits and the range the system's own
+// commands use.
+static_assert((IDM_ABOUT & 0xFFF0) == IDM_ABOUT && IDM_ABOUT < 0xF000);
 
 CResponseForm::CResponseForm(CWnd* pParent)
     : CDialog(IDD_RESPONSE_FORM, pParent), m_hIcon(AfxGetApp()->LoadIcon(IDI_APP_ICON)) {}
 
 CResponseForm::~CResponseForm() = default;
+
+// In the order of its entries: the system-menu, painting and drag-icon
+// entries first, "Visit Web Site" last; IDOK and IDCANCEL go to CDialog's map.
+BEGIN_MESSAGE_MAP(CResponseForm, CDialog)
+  on::Message(WM_SYSCOMMAND, &CResponseForm::OnSysCommand),
+  on::Message(WM_PAINT, &CResponseForm::OnPaint),
+  on::Message(WM_QUERYDRAGICON, &CResponseForm::OnQueryDragIcon),
+  on::LbnSelchange(IDC_EXCITATION_LIST, &CResponseForm::OnExcitationSelected),
+  on::EnChange(IDC_EXCITATION_FREQUENCY, &CResponseForm::OnInputChanged),
+  on::Command(IDC_CALCULATE, &CResponseForm::OnCalculate),
+  on::LbnSelchange(IDC_AMPLITUDE_UNITS, &CResponseForm::OnInputChanged),
+  on::EnChange(IDC_NATURAL_FREQUENCY, &CResponseForm::OnInputChanged),
+  on::EnChange(IDC_AMPLITUDE, &CResponseForm::OnInputChanged),
+  on::EnChange(IDC_Q, &CResponseForm::OnInputChanged),
+  on::EnChange(IDC_MASS, &CResponseForm::OnInputChanged),
+  on::LbnSelchange(IDC_MASS_UNITS, &CResponseForm::OnInputChanged),
+  on::Command(IDC_VISIT_WEB_SITE, &CResponseForm::OnVisitWebSite),
+END_MESSAGE_MAP()
 
 void CResponseForm::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -75,3 +108,87 @@ void CResponseForm::HideResults() {
   m_forceRatioResult.ShowWindow(SW_HIDE);
   m_forceRatioResult.SetWindowText(" ");
 }
+
+void CResponseForm::AppendAboutMenuEntry() {
+  CMenu* pSysMenu = GetSystemMenu(FALSE);
+  if (pSysMenu == nullptr) return;
+  CString strAboutMenu;
+  strAboutMenu.LoadString(IDS_ABOUT_MENU);
+  if (!strAboutMenu.IsEmpty()) {
+    pSysMenu->AppendMenu(MF_SEPARATOR);
+    pSysMenu->AppendMenu(MF_STRING, IDM_ABOUT, strAboutMenu.c_str());
+  }
+}
+
+void CResponseForm::OnSysCommand(UINT nID, LPARAM) {
+  // The low four bits are the system's own.
+  if ((nID & 0xFFF0) == IDM_ABOUT) {
+    CAboutBox dlgAbout;
+    dlgAbout.DoModal();
+  } else {
+    Default();
+  }
+}
+
+// While minimized the form draws its icon, centred, on its face colour.
+void CResponseForm::OnPaint() {
+  if (!IsIconic()) {
+    Default();
+    return;
+  }
+  CPaintDC dc(this);
+  SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+  const int cxIcon = GetSystemMetrics(SM_CXICON);
+  const int cyIcon = GetSystemMetrics(SM_CYICON);
+  CRect rect;
+  GetClientRect(&rect);
+  const int x = CentredIconOffset(rect.Width(), cxIcon);
+  const int y = CentredIconOffset(rect.Height(), cyIcon);
+  dc.DrawIcon(x, y, m_hIcon);
+}
+
+// The image of the minimized window being dragged.
+HCURSOR CResponseForm::OnQueryDragIcon() { return m_hIcon; }
+
+void CResponseForm::OnInputChanged() { HideResults(); }
+
+void CResponseForm::OnCalculate() {
+  CString text;
+  calc::ResponseRequest request;
+  request.excitation = calc::ExcitationFromIndex(m_excitationList.GetCurSel());
+  m_q.GetWindowText(text);
+  request.qText = text;
+  m_naturalFrequency.GetWindowText(text);
+  request.naturalFrequencyText = text;
+  m_excitationFrequency.GetWindowText(text);
+  request.excitationFrequencyText = text;
+  m_amplitude.GetWindowText(text);
+  request.amplitudeText = text;
+  m_mass.GetWindowText(text);
+  request.massText = text;
+  request.amplitudeUnit = m_amplitudeUnits.GetCurSel();
+  request.massUnit = m_massUnits.GetCurSel();
+
+  const calc::CalculationOutcome outcome = calc::CalculateResponse(request);
+  if (!outcome.succeeded) {
+    AfxMessageBox(outcome.errorText.c_str(), MB_OK, 0);
+    return;
+  }
+
+  const calc::ResponseReport& report = outcome.report;
+  m_phaseResult.SetWindowText(report.phaseText.c_str());
+  m_responseResult.SetWindowText(report.responseText.c_str());
+  m_magnitudeResult.SetWindowText(report.magnitudeText.c_str());
+  if (report.hasForceRatio) {
+    m_forceRatioResult.ShowWindow(SW_SHOW);
+    m_forceRatioResult.SetWindowText(report.forceRatioText.c_str());
+  }
+  m_phaseResult.ShowWindow(SW_SHOW);
+  m_resultsGroup.ShowWindow(SW_SHOW);
+  m_responseResult.ShowWindow(SW_SHOW);
+  m_magnitudeResult.ShowWindow(SW_SHOW);
+}
+
+// The contact window is built once with the form and owned by it (its main
+// window) while it runs.
+void CResponseForm::OnVisitWebSite() { m_contactForm.DoModal(); }

@@ -12,8 +12,6 @@ class CResponseForm : public CDialog {
   ~CResponseForm() override;
 
  protected:
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
 
@@ -31,6 +29,7 @@ class CResponseForm : public CDialog {
   void OnCalculate();
   // Runs the contact window, as often as asked.
   void OnVisitWebSite();
+  DECLARE_MESSAGE_MAP()
 
  private:
   void AppendAboutMenuEntry();

@@ -35,8 +35,8 @@ BOOL CDC::DrawIcon(int x, int y, HICON icon) {
   return TRUE;
 }
 
-CPaintDC::CPaintDC(CWnd* window) {
-  m_hDC = new DeviceContext(window != nullptr && window->m_hWnd != nullptr ? window->m_hWnd->widget() : nullptr);
-}
+CDC::CDC(HWND window) : m_hDC(new DeviceContext(window != nullptr ? window->widget() : nullptr)) {}
 
-CPaintDC::~CPaintDC() { delete m_hDC; }
+CDC::CDC(CWnd* window) : CDC(window != nullptr ? window->m_hWnd : nullptr) {}
+
+CDC::~CDC() { delete m_hDC; }

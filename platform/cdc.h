@@ -15,7 +15,7 @@ class CDC {
  public:
   CDC(const CDC&) = delete;
   CDC& operator=(const CDC&) = delete;
-  virtual ~CDC() = default;
+  virtual ~CDC();
 
   HDC m_hDC = nullptr;
   HDC GetSafeHdc() const { return m_hDC; }
@@ -38,7 +38,10 @@ class CDC {
   BOOL GetTextExtentPoint32(LPCTSTR text, int length, SIZE* size) const;
 
  protected:
-  CDC() = default;
+  // A context on the window (none: on nothing). It paints only while the
+  // window is being painted; otherwise what is drawn goes nowhere.
+  explicit CDC(HWND window);
+  explicit CDC(CWnd* window);
 
  private:
   COLORREF m_textColor = RGB(0, 0, 0);
@@ -49,8 +52,7 @@ class CDC {
 // A device context of a window for measuring outside painting (GetDC).
 class CClientDC : public CDC {
  public:
-  explicit CClientDC(CWnd* window);
-  ~CClientDC() override;
+  explicit CClientDC(CWnd* window) : CDC(window) {}
 };
 
 // Painting in answer to WM_PAINT: begins on construction and ends on
@@ -58,6 +60,5 @@ class CClientDC : public CDC {
 // is drawn goes nowhere.
 class CPaintDC : public CDC {
  public:
-  explicit CPaintDC(CWnd* window);
-  ~CPaintDC() override;
+  explicit CPaintDC(CWnd* window) : CDC(window) {}
 };

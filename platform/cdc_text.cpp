@@ -34,9 +34,3 @@ BOOL CDC::GetTextExtentPoint32(LPCTSTR text, int length, SIZE* size) const {
   *size = SIZE{metrics.horizontalAdvance(shown), metrics.height()};
   return TRUE;
 }
-
-CClientDC::CClientDC(CWnd* window) {
-  m_hDC = new DeviceContext(window != nullptr && window->m_hWnd != nullptr ? window->m_hWnd->widget() : nullptr);
-}
-
-CClientDC::~CClientDC() { delete m_hDC; }

@@ -14,18 +14,12 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
 }
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDHelp(nIDTemplate), m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
-const MessageMap* CDialog::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      on::Command(IDOK, &CDialog::OnOK),
-      on::Command(IDCANCEL, &CDialog::OnCancel),
-  };
-  static constexpr MessageMap map{&CWnd::GetThisMessageMap, entries};
-  return &map;
-}
-
-const MessageMap* CDialog::GetMessageMap() const { return GetThisMessageMap(); }
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+  on::Command(IDOK, &CDialog::OnOK),
+  on::Command(IDCANCEL, &CDialog::OnCancel),
+END_MESSAGE_MAP()
 
 INT_PTR CDialog::DoModal() {
   const DialogTemplate* dialog = FindDialogTemplate(AfxGetResourceHandle(), static_cast<int>(m_nIDTemplate));
@@ -57,8 +51,8 @@ void CDialog::EndDialog(int result) {
   if (m_hWnd != nullptr) static_cast<DialogWindow*>(m_hWnd->widget())->done(result);
 }
 
-BOOL CDialog::UpdateData(BOOL saveAndValidate) {
-  CDataExchange exchange(this, saveAndValidate);
+BOOL CDialog::UpdateData(BOOL) {
+  CDataExchange exchange(this);
   DoDataExchange(&exchange);
   return TRUE;
 }

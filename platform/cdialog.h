@@ -5,10 +5,8 @@
 
 class CDataExchange {
  public:
-  CDataExchange(CWnd* dialog, BOOL saveAndValidate)
-      : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+  explicit CDataExchange(CWnd* dialog) : m_pDlgWnd(dialog) {}
   CWnd* m_pDlgWnd;
-  BOOL m_bSaveAndValidate;
 };
 
 // Attaches the control object to the dialog's control with this id, unless it
@@ -25,6 +23,8 @@ class CDialog : public CWnd {
   virtual INT_PTR DoModal();
   void EndDialog(int result);
 
+  // Runs DoDataExchange. The dialogs here exchange controls only, which are
+  // bound the same way in both directions.
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
   BOOL OnCmdMsg(int id, UINT code) override;
 
@@ -33,11 +33,9 @@ class CDialog : public CWnd {
   virtual void DoDataExchange(CDataExchange* pDX);
   virtual void OnOK();
   virtual void OnCancel();
+  DECLARE_MESSAGE_MAP()
 
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
 
-  UINT m_nIDHelp;
   UINT m_nIDTemplate;
   CWnd* m_pParentWnd;
 

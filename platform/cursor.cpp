@@ -38,9 +38,7 @@ QCursor ToQCursor(HCURSOR cursor) {
 
 HINSTANCE AfxFindResourceHandle(int id, int type) {
   HINSTANCE module = AfxGetResourceHandle();
-  const bool held = (type == RT_GROUP_CURSOR && FindCursor(module, id) != nullptr) ||
-                    (type == RT_GROUP_ICON && FindIcon(module, id) != nullptr);
-  return held ? module : nullptr;
+  return type == RT_GROUP_CURSOR && FindCursor(module, id) != nullptr ? module : nullptr;
 }
 
 HCURSOR LoadCursor(HINSTANCE module, int id) { return FindCursor(module, id); }

@@ -3,12 +3,11 @@
 
 #include "platform/resource_types.h"
 
-// Resource types, as AfxFindResourceHandle takes them.
+// The resource type of cursors, as AfxFindResourceHandle takes it.
 inline constexpr int RT_GROUP_CURSOR = 12;
-inline constexpr int RT_GROUP_ICON = 14;
 
-// The module that holds a resource of this id and type: the program's
-// module when it has one, else null.
+// The module that holds a resource of this id and type (RT_GROUP_CURSOR, the
+// only type looked up): the program's module when it has one, else null.
 HINSTANCE AfxFindResourceHandle(int id, int type);
 // The cursor resource id of module; null when it has none.
 HCURSOR LoadCursor(HINSTANCE module, int id);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/detail/display_connection.h"
-#include "platform/detail/native_window.h"
+#include "platform/detail/latin1_text.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -28,11 +28,6 @@ CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName) { g_application = this
 
 CWinApp::~CWinApp() {
   if (g_application == this) g_application = nullptr;
-}
-
-const MessageMap* CWinApp::GetThisMessageMap() {
-  static constexpr MessageMap map{&CCmdTarget::GetThisMessageMap, {}};
-  return &map;
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }

@@ -32,8 +32,6 @@ class CWinApp : public CCmdTarget {
   // message box tells where the program's manual page and README are.
   void OnHelp();
 
-  static const MessageMap* GetThisMessageMap();
-
  private:
   friend void AfxWinInit(HINSTANCE, const char*);
   std::string m_appName;

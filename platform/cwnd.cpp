@@ -1,10 +1,10 @@
 #include "platform/cwnd.h"
 
+#include "platform/detail/default_processing.h"
 #include "platform/detail/native_window.h"
 #include "platform/detail/window_menu.h"
 
 using platform::detail::DefaultProcessing;
-using platform::detail::FromQString;
 
 CWnd::~CWnd() {
   if (m_hWnd != nullptr) m_hWnd->Attach(nullptr);
@@ -16,13 +16,6 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
   hWnd->Attach(this);
   PreSubclassWindow();
   return TRUE;
-}
-
-HWND CWnd::Detach() {
-  HWND hWnd = m_hWnd;
-  if (hWnd != nullptr) hWnd->Attach(nullptr);
-  m_hWnd = nullptr;
-  return hWnd;
 }
 
 void CWnd::PreSubclassWindow() {}
@@ -37,8 +30,6 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
   return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const { return m_hWnd != nullptr && m_hWnd->widget()->isVisible(); }
-
 void CWnd::SetWindowText(LPCTSTR text) {
   if (m_hWnd != nullptr) m_hWnd->SetText(text != nullptr ? text : "");
 }
@@ -47,15 +38,9 @@ void CWnd::GetWindowText(CString& text) const {
   text = m_hWnd != nullptr ? m_hWnd->text() : std::string();
 }
 
-int CWnd::GetDlgCtrlID() const { return m_hWnd != nullptr ? m_hWnd->id() : 0; }
-
 DWORD CWnd::GetStyle() const {
   if (m_hWnd == nullptr) return 0;
   return (m_hWnd->style() & ~WS_VISIBLE) | (m_hWnd->widget()->isHidden() ? 0 : WS_VISIBLE);
-}
-
-void CWnd::SetFocus() {
-  if (m_hWnd != nullptr) m_hWnd->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {

@@ -35,16 +35,12 @@ class CWnd : public CCmdTarget {
   // Attaches this object to an existing window, running PreSubclassWindow;
   // the object is detached again when the window is destroyed.
   BOOL SubclassWindow(HWND hWnd);
-  HWND Detach();
 
   // SW_SHOW or SW_HIDE; the result tells whether the window was visible.
   BOOL ShowWindow(int nCmdShow);
-  BOOL IsWindowVisible() const;
   void SetWindowText(LPCTSTR text);
   void GetWindowText(CString& text) const;
-  int GetDlgCtrlID() const;
   DWORD GetStyle() const;
-  void SetFocus();
   // WM_SETICON: the large (TRUE) or small (FALSE) icon of a top-level window.
   HICON SetIcon(HICON icon, BOOL bigIcon);
   BOOL IsIconic() const;

@@ -50,7 +50,7 @@ struct MessageMap {
   std::span<const MessageMapEntry> entries;
 };
 
-// The entries, written in a map as on::BnClicked(IDC_CALCULATE, &CResponseForm::OnCalculate).
+// The entries, written in a map as on::Command(IDC_CALCULATE, &CResponseForm::OnCalculate).
 namespace on {
 
 template <class Target>
@@ -58,14 +58,9 @@ constexpr MessageMapEntry Notify(UINT code, int id, void (Target::*handler)()) {
   return {MapEntryKind::Command, WM_COMMAND, code, id, static_cast<VoidHandler>(handler)};
 }
 
-// A command: a menu entry, an accelerator or a button's click.
+// A command: a menu entry, an accelerator or a button's click (BN_CLICKED).
 template <class Target>
 constexpr MessageMapEntry Command(int id, void (Target::*handler)()) {
-  return Notify(BN_CLICKED, id, handler);
-}
-
-template <class Target>
-constexpr MessageMapEntry BnClicked(int id, void (Target::*handler)()) {
   return Notify(BN_CLICKED, id, handler);
 }
 
@@ -116,3 +111,25 @@ constexpr MessageMapEntry SetCursor(BOOL (Target::*handler)(CWnd*, UINT, UINT)) 
 // The first entry of the chain that matches; null when none does.
 const MessageMapEntry* FindMessageEntry(const MessageMap* map, MapEntryKind kind, UINT message,
                                         UINT code, int id);
+
+// In a class body: the class has a message map of its own. It leaves the
+// access at protected.
+#define DECLARE_MESSAGE_MAP()                                                      \
+ protected:                                                                        \
+  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); } \
+  static const MessageMap* GetThisMessageMap();
+
+// In the class's source file: its entries, looked up in order, then its base
+// class's map.
+//   BEGIN_MESSAGE_MAP(CResponseForm, CDialog)
+//     on::Command(IDC_CALCULATE, &CResponseForm::OnCalculate),
+//   END_MESSAGE_MAP()
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)      \
+  const MessageMap* theClass::GetThisMessageMap() { \
+    using MapBaseClass = baseClass;                 \
+    static const MessageMapEntry entries[] = {
+#define END_MESSAGE_MAP()                                                       \
+    };                                                                          \
+    static constexpr MessageMap map{&MapBaseClass::GetThisMessageMap, entries}; \
+    return &map;                                                                \
+  }

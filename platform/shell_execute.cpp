@@ -1,28 +1,19 @@
 #include "platform/shell_execute.h"
 
-// After the layer's own headers, whose TRUE and FALSE GLib defines again as
-// macros of the same values; no Qt header here.
 #include <gio/gio.h>
 
-
 #include <cstring>
-#include <memory>
+
+#include "platform/detail/glib_ownership.h"
+
+using platform::detail::Owned;
+using platform::detail::OwnedError;
+using platform::detail::OwnedText;
 
 namespace {
 
 // What the shell answers when it started the handler.
 constexpr INT_PTR kOpened = 42;
-
-struct ObjectRelease {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, ObjectRelease>;
-
-struct ErrorRelease {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-using Error = std::unique_ptr<GError, ErrorRelease>;
 
 // The shell's code nearest to what went wrong.
 INT_PTR CodeFor(const GError* error) {
@@ -53,7 +44,7 @@ INT_PTR OpenUri(const char* uri, const char* scheme) {
   if (!handler) return SE_ERR_NOASSOC;
   GList uris{const_cast<char*>(uri), nullptr, nullptr};
   GError* failure = nullptr;
-  if (!g_app_info_launch_uris(handler.get(), &uris, nullptr, &failure)) return CodeFor(Error(failure).get());
+  if (!g_app_info_launch_uris(handler.get(), &uris, nullptr, &failure)) return CodeFor(OwnedError(failure).get());
   return kOpened;
 }
 
@@ -62,12 +53,12 @@ INT_PTR OpenFile(GFile* file) {
   GError* failure = nullptr;
   const Owned<GFileInfo> info(
       g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, &failure));
-  if (!info) return CodeFor(Error(failure).get());
+  if (!info) return CodeFor(OwnedError(failure).get());
   const char* type = g_file_info_get_content_type(info.get());
   const Owned<GAppInfo> handler(type != nullptr ? g_app_info_get_default_for_type(type, FALSE) : nullptr);
   if (!handler) return SE_ERR_NOASSOC;
   GList files{file, nullptr, nullptr};
-  if (!g_app_info_launch(handler.get(), &files, nullptr, &failure)) return CodeFor(Error(failure).get());
+  if (!g_app_info_launch(handler.get(), &files, nullptr, &failure)) return CodeFor(OwnedError(failure).get());
   return kOpened;
 }
 
@@ -76,7 +67,7 @@ INT_PTR OpenFile(GFile* file) {
 INT_PTR ShellExecute(HWND, LPCTSTR operation, LPCTSTR file, LPCTSTR, LPCTSTR, int) {
   if (operation != nullptr && std::strcmp(operation, "open") != 0) return SE_ERR_NOASSOC;
   if (file == nullptr || *file == '\0') return SE_ERR_FNF;
-  const std::unique_ptr<char, decltype(&g_free)> scheme(g_uri_parse_scheme(file), &g_free);
+  const OwnedText scheme(g_uri_parse_scheme(file));
   if (scheme && g_ascii_strcasecmp(scheme.get(), "file") != 0) return OpenUri(file, scheme.get());
   const Owned<GFile> target(scheme ? g_file_new_for_uri(file) : g_file_new_for_path(file));
   return OpenFile(target.get());

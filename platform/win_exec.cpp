@@ -1,9 +1,11 @@
 #include "platform/win_exec.h"
 
-// After the layer's own headers, whose TRUE and FALSE GLib defines again as
-// macros of the same values; no Qt header here.
 #include <glib.h>
 
+#include "platform/detail/glib_ownership.h"
+
+using platform::detail::OwnedError;
+using platform::detail::OwnedText;
 
 namespace {
 
@@ -35,14 +37,9 @@ UINT WinExec(LPCTSTR commandLine, UINT) {
       g_spawn_async(nullptr, argv, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, &failure);
   g_strfreev(argv);
   if (started) return kStarted;
-  const UINT code = CodeFor(failure);
-  g_error_free(failure);
-  return code;
+  return CodeFor(OwnedError(failure).get());
 }
 
 CString QuoteCommandArgument(LPCTSTR argument) {
-  gchar* quoted = g_shell_quote(argument != nullptr ? argument : "");
-  CString result(quoted);
-  g_free(quoted);
-  return result;
+  return CString(OwnedText(g_shell_quote(argument != nullptr ? argument : "")).get());
 }

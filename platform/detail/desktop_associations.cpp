@@ -1,12 +1,9 @@
 #include "platform/detail/desktop_associations.h"
 
-// After the layer's own headers, whose TRUE and FALSE GLib defines again as
-// macros of the same values; no Qt header here.
-#include <gio/gio.h>
 #include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
 
-
-#include <memory>
+#include "platform/detail/glib_ownership.h"
 
 namespace platform::detail {
 
@@ -14,22 +11,7 @@ namespace {
 
 constexpr const char* kWebPageType = "text/html";
 
-struct ObjectRelease {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-using AppInfo = std::unique_ptr<GAppInfo, ObjectRelease>;
-using DesktopAppInfo = std::unique_ptr<GDesktopAppInfo, ObjectRelease>;
-
-struct ListRelease {
-  void operator()(GList* list) const { g_list_free_full(list, g_object_unref); }
-};
-
-struct TextRelease {
-  void operator()(gchar* text) const { g_free(text); }
-};
-using Text = std::unique_ptr<gchar, TextRelease>;
-
-std::string Quoted(const char* text) { return Text(g_shell_quote(text)).get(); }
+std::string Quoted(const char* text) { return OwnedText(g_shell_quote(text)).get(); }
 
 // Field codes of an Exec line, as the desktop-entry rules define them.
 std::string ExpandFieldCodes(GDesktopAppInfo* info, const char* exec) {
@@ -43,7 +25,7 @@ std::string ExpandFieldCodes(GDesktopAppInfo* info, const char* exec) {
       case 'u': case 'U': case 'f': case 'F': command += "%1"; break;
       case '%': command += '%'; break;
       case 'i':
-        if (Text icon{g_desktop_app_info_get_string(info, "Icon")}; icon && *icon.get() != '\0') {
+        if (OwnedText icon{g_desktop_app_info_get_string(info, "Icon")}; icon && *icon.get() != '\0') {
           command += "--icon " + Quoted(icon.get());
         }
         break;
@@ -62,8 +44,8 @@ bool OpensUrls(GAppInfo* app) { return app != nullptr && g_app_info_supports_uri
 }  // namespace
 
 std::optional<std::string> WebPageApplicationId() {
-  const std::unique_ptr<GList, ListRelease> claiming(g_app_info_get_recommended_for_type(kWebPageType));
-  const AppInfo preferred(g_app_info_get_default_for_type(kWebPageType, FALSE));
+  const OwnedObjectList claiming(g_app_info_get_recommended_for_type(kWebPageType));
+  const Owned<GAppInfo> preferred(g_app_info_get_default_for_type(kWebPageType, FALSE));
   const GAppInfo* chosen = nullptr;
   for (GList* item = claiming.get(); item != nullptr; item = item->next) {
     auto* app = static_cast<GAppInfo*>(item->data);
@@ -80,9 +62,9 @@ std::optional<std::string> WebPageApplicationId() {
 }
 
 std::optional<std::string> OpenCommandOf(const std::string& desktopId) {
-  const DesktopAppInfo info(g_desktop_app_info_new(desktopId.c_str()));
+  const Owned<GDesktopAppInfo> info(g_desktop_app_info_new(desktopId.c_str()));
   if (!info) return std::nullopt;
-  const Text exec(g_desktop_app_info_get_string(info.get(), "Exec"));
+  const OwnedText exec(g_desktop_app_info_get_string(info.get(), "Exec"));
   return ExpandFieldCodes(info.get(), exec ? exec.get() : "");
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/detail/dialog_units.h"
 #include "platform/detail/static_icon.h"
+#include "platform/detail/static_text.h"
 #include "platform/detail/window_menu.h"
 
 namespace platform::detail {
@@ -68,10 +69,7 @@ QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent, WindowKin
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
-  const DWORD type = control.style & SS_TYPEMASK;
-  const Qt::Alignment horizontal =
-      type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
-  label->setAlignment(horizontal | ((control.style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
+  label->setAlignment(StaticTextAlignment(control.style));
   return label;
 }
 

@@ -12,6 +12,19 @@ namespace {
 // The system font: a bold sans-serif 16 pixels high.
 constexpr const char* kSystemFace = "System";
 
+LOGFONT ToLogFont(const QFont& font) {
+  LOGFONT result{};
+  result.lfHeight = -(font.pixelSize() > 0 ? font.pixelSize() : MulDiv(font.pointSize(), kLogicalDpi, 72));
+  result.lfWeight = font.weight();
+  result.lfItalic = font.italic();
+  result.lfUnderline = font.underline();
+  result.lfStrikeOut = font.strikeOut();
+  result.lfCharSet = DEFAULT_CHARSET;
+  const QByteArray face = font.family().toLatin1().left(LF_FACESIZE - 1);
+  std::memcpy(result.lfFaceName, face.constData(), static_cast<std::size_t>(face.size()));
+  return result;
+}
+
 // Holds a window's font object as a child of the window.
 class WindowFontHolder : public QObject {
  public:
@@ -30,19 +43,6 @@ QFont ToQFont(const LOGFONT& font) {
   result.setItalic(font.lfItalic != 0);
   result.setUnderline(font.lfUnderline != 0);
   result.setStrikeOut(font.lfStrikeOut != 0);
-  return result;
-}
-
-LOGFONT ToLogFont(const QFont& font) {
-  LOGFONT result{};
-  result.lfHeight = -(font.pixelSize() > 0 ? font.pixelSize() : MulDiv(font.pointSize(), kLogicalDpi, 72));
-  result.lfWeight = font.weight();
-  result.lfItalic = font.italic();
-  result.lfUnderline = font.underline();
-  result.lfStrikeOut = font.strikeOut();
-  result.lfCharSet = DEFAULT_CHARSET;
-  const QByteArray face = font.family().toLatin1().left(LF_FACESIZE - 1);
-  std::memcpy(result.lfFaceName, face.constData(), static_cast<std::size_t>(face.size()));
   return result;
 }
 

@@ -21,7 +21,6 @@ class GdiObject {
 };
 
 QFont ToQFont(const LOGFONT& font);
-LOGFONT ToLogFont(const QFont& font);
 
 // The font a device context of a window starts with: the system font, not
 // the font of the window's dialog.

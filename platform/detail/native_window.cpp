@@ -1,35 +1,22 @@
 #include "platform/detail/native_window.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "platform/cwinapp.h"
 #include "platform/detail/control_widgets.h"
-#include "platform/detail/device_context.h"
-#include "platform/detail/gdi_object.h"
+#include "platform/detail/default_processing.h"
 #include "platform/detail/icon_image.h"
-#include "platform/detail/pointer.h"
-#include "platform/detail/static_text_paint.h"
-#include "platform/detail/system_commands.h"
+#include "platform/detail/latin1_text.h"
+#include "platform/detail/window_events.h"
 
 namespace platform::detail {
-
-QString ToQString(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string FromQString(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 NativeWindow::NativeWindow(QWidget* widget, WindowKind kind, int id, DWORD style,
                            NativeWindow* parent)
     : QObject(widget), m_widget(widget), m_kind(kind), m_id(id), m_style(style), m_parent(parent) {
-  widget->installEventFilter(this);
+  new WindowEvents(this);
 }
 
 NativeWindow::~NativeWindow() {
@@ -125,73 +112,6 @@ HICON NativeWindow::SetIcon(WPARAM which, HICON icon) {
   slot = icon;
   m_widget->setWindowIcon(ToWindowIcon(m_bigIcon, m_smallIcon));
   return previous;
-}
-
-void NativeWindow::SetPointer(UINT mouseMessage) {
-  SetPointerWindow(m_widget);
-  Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(this), static_cast<LPARAM>(MAKEWPARAM(HTCLIENT, mouseMessage)));
-}
-
-bool NativeWindow::eventFilter(QObject* watched, QEvent* event) {
-  UINT message = 0;
-  switch (event->type()) {
-    case QEvent::MouseMove: message = WM_MOUSEMOVE; break;
-    case QEvent::MouseButtonPress: message = WM_LBUTTONDOWN; break;
-    case QEvent::MouseButtonRelease: message = WM_LBUTTONUP; break;
-    case QEvent::Enter:
-      SetPointer(WM_MOUSEMOVE);
-      return false;
-    case QEvent::Paint:
-      return m_kind == WindowKind::StaticText && PaintStaticText(this);
-    default: return QObject::eventFilter(watched, event);
-  }
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  if (message != WM_MOUSEMOVE && mouse->button() != Qt::LeftButton) return false;
-  const QPoint at = mouse->position().toPoint();
-  // A control's message that the control left reaches the dialog again:
-  // the walk below has already seen it.
-  if (m_kind == WindowKind::Dialog && m_widget->childAt(at) != nullptr) return false;
-  if (message != WM_LBUTTONUP) SetPointer(message);
-  MSG msg{this, message, 0,
-          static_cast<LPARAM>((static_cast<DWORD>(at.y() & 0xFFFF) << 16) | DWORD(at.x() & 0xFFFF))};
-  // As the message loop does: the window the message is for, then its parents.
-  for (NativeWindow* window = this; window != nullptr; window = window->m_parent) {
-    if (window->m_attached != nullptr && window->m_attached->PreTranslateMessage(&msg)) return true;
-  }
-  // A static control that notifies reports a press as a click.
-  if (message == WM_LBUTTONDOWN && m_kind == WindowKind::StaticText && (m_style & SS_NOTIFY)) {
-    Notify(STN_CLICKED);
-    return true;
-  }
-  return false;
-}
-
-LRESULT DefaultProcessing(NativeWindow* window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SYSCOMMAND:
-      return CarryOutSystemCommand(window, wParam);
-    case WM_CLOSE:
-      if (window->kind() == WindowKind::Dialog) {
-        window->Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(window->FindChild(IDCANCEL)));
-      }
-      return 0;
-    case WM_SETICON:
-      return reinterpret_cast<LRESULT>(window->SetIcon(wParam, reinterpret_cast<HICON>(lParam)));
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(WindowFont(window->widget()));
-    case WM_SETCURSOR:
-      // The parent may choose the pointer for its child; else the arrow.
-      if (window->parentWindow() != nullptr && window->parentWindow()->Send(WM_SETCURSOR, wParam, lParam)) return TRUE;
-      if (window->parentWindow() == nullptr) ShowDefaultPointer(reinterpret_cast<NativeWindow*>(wParam)->widget());
-      return FALSE;
-    case WM_GETICON:
-      return reinterpret_cast<LRESULT>(window->icon(wParam));
-    case WM_ICONERASEBKGND:
-      return EraseIconBackground(window, reinterpret_cast<HDC>(wParam));
-    default:
-      return 0;
-  }
 }
 
 }  // namespace platform::detail

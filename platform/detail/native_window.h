@@ -1,7 +1,9 @@
 // Internal: the window behind a handle. One per widget the layer creates,
-// owned by that widget; it keeps the window's id, style and text, routes the
-// widget's events as messages to the attached window object, and detaches
-// that object when the widget goes.
+// owned by that widget; it keeps the window's id, style, text and icons,
+// delivers its messages to the attached window object, and detaches that
+// object when the widget goes. Its widget's events become messages in
+// window_events.h; what it does with a message nobody handles is in
+// default_processing.h.
 #pragma once
 
 #include <QObject>
@@ -54,12 +56,7 @@ class NativeWindow : public QObject {
   HICON icon(WPARAM which) const { return which == ICON_BIG ? m_bigIcon : m_smallIcon; }
   HICON SetIcon(WPARAM which, HICON icon);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  // WM_SETCURSOR for the pointer now over this window.
-  void SetPointer(UINT mouseMessage);
   void ShowText();
 
   QWidget* m_widget;
@@ -74,13 +71,5 @@ class NativeWindow : public QObject {
   HICON m_bigIcon = nullptr;
   HICON m_smallIcon = nullptr;
 };
-
-// What a window does with a message its object does not handle.
-LRESULT DefaultProcessing(NativeWindow* window, UINT message, WPARAM wParam, LPARAM lParam);
-
-// Single-byte texts of the windows and the toolkit's strings: ISO 8859-1, so
-// every byte maps to one character and back.
-QString ToQString(const std::string& text);
-std::string FromQString(const QString& text);
 
 }  // namespace platform::detail

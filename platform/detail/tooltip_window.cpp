@@ -36,7 +36,7 @@ ToolTipWindow::Tool* ToolTipWindow::ToolAt(QWidget* window, const QPoint& at) {
 
 void ToolTipWindow::Relay(const MSG& message) {
   if (message.hwnd == nullptr) return;
-  const QPoint at(static_cast<short>(message.lParam & 0xFFFF), static_cast<short>((message.lParam >> 16) & 0xFFFF));
+  const QPoint at(GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam));
   Tool* tool = ToolAt(message.hwnd->widget(), at);
   if (message.message != WM_MOUSEMOVE || tool == nullptr) {
     // A click or a move off the tools ends the wait and the tip.

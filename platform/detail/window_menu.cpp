@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QShortcut>
 
+#include "platform/detail/latin1_text.h"
 #include "platform/detail/native_window.h"
 
 namespace platform::detail {
@@ -94,8 +95,7 @@ void WindowMenu::Open(const QPoint& at, bool byMouse) {
   // As the window system does: a choice made with the mouse carries the
   // pointer's screen position.
   const QPoint pointer = QCursor::pos();
-  const LPARAM where =
-      byMouse ? static_cast<LPARAM>((DWORD(pointer.y() & 0xFFFF) << 16) | DWORD(pointer.x() & 0xFFFF)) : 0;
+  const LPARAM where = byMouse ? MAKELPARAM(pointer.x(), pointer.y()) : 0;
   if (NativeWindow* window = NativeWindow::Of(dialog)) window->Send(WM_SYSCOMMAND, command, where);
 }
 

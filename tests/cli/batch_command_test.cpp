@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/run_process.h"
+#include "tests/support/run_process.h"
 
 namespace {
 

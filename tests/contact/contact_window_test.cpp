@@ -1,5 +1,4 @@
-#include "contact_window_test.h"
-
+// The contact window, opened from the main form's "Visit Web Site".
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,22 +6,29 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "desktop_fixture.h"
 #include "form/response_form.h"
-#include "harness.h"
-#include "link_test_dialog.h"
-#include "modal_driver.h"
 #include "platform/cwinapp.h"
 #include "res/contact_addresses.h"
+#include "tests/support/desktop_fixture.h"
+#include "tests/support/harness.h"
+#include "tests/support/link_drawing.h"
+#include "tests/support/suite_main.h"
 
-using namespace contact_test;
-using gui_test::Find;
-using gui_test::MessageBoxCloser;
-using gui_test::RunModal;
+class ContactWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void appearance();
+  void closing_data();
+  void closing();
+  void openedLinksStayVisited();
+};
+
+using namespace gui_test;
 
 namespace {
 
-constexpr int kLaunchTimeoutMs = 20000;
 const QString kEmailTarget = QStringLiteral("mailto:" CONTACT_EMAIL_ADDRESS);
 const QString kWebTarget = QStringLiteral(CONTACT_WEB_ADDRESS);
 
@@ -89,27 +95,25 @@ void ContactWindowTest::appearance() {
 }
 
 void ContactWindowTest::closing_data() {
-  QTest::addColumn<int>("key");  // 0: a click on "Return"
-  QTest::newRow("Return button") << 0;
-  QTest::newRow("Escape") << int(Qt::Key_Escape);
-  QTest::newRow("Enter on Return") << int(Qt::Key_Return);
+  QTest::addColumn<Ending>("ending");
+  QTest::addColumn<Qt::Key>("key");
+  QTest::newRow("Return button") << Ending::Click << Qt::Key_unknown;
+  QTest::newRow("Escape") << Ending::Key << Qt::Key_Escape;
+  QTest::newRow("Enter on Return") << Ending::Key << Qt::Key_Return;
 }
 
 void ContactWindowTest::closing() {
-  QFETCH(int, key);
+  QFETCH(Ending, ending);
+  QFETCH(Qt::Key, key);
   MainForm form;
-  RunModal(form, [key](QWidget* main) {
+  RunModal(form, [ending, key](QWidget* main) {
     gui_test::ClickEntry(Find<QListWidget>(main, "IDC_EXCITATION_LIST"), 0);
     gui_test::TypeInto(Find<QWidget>(main, "IDC_Q"), "10");
     bool closed = false;
-    QVERIFY(ClickAndDrive(main, "IDC_VISIT_WEB_SITE", [key, &closed](QWidget* contact) {
+    QVERIFY(ClickAndDrive(main, "IDC_VISIT_WEB_SITE", [ending, key, &closed](QWidget* contact) {
       QWidget* returnButton = Find<QWidget>(contact, "IDCANCEL");
       QTRY_COMPARE(QApplication::focusWidget(), returnButton);
-      if (key == 0) {
-        QTest::mouseClick(returnButton, Qt::LeftButton);
-      } else {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-      }
+      End(contact, ending, key, returnButton);
       QTRY_VERIFY(!contact->isVisible());
       closed = true;
     }));
@@ -147,3 +151,7 @@ void ContactWindowTest::openedLinksStayVisited() {
     QCOMPARE(closer.count, 0);
   });
 }
+
+RESONAX_TEST_MAIN(ContactWindowTest, Environment::OwnDesktop)
+
+#include "contact_window_test.moc"

@@ -1,35 +1,40 @@
-#include "launch_operations_test.h"
-
+// The shell, registry and program-start operations against the fixture's
+// desktop, and the text helpers the opening uses.
 #include <QFile>
 #include <QTest>
 #include <cstring>
 
-#include "contact/link_label.h"
-#include "desktop_fixture.h"
+#include "contact/launch.h"
 #include "platform/mbstring.h"
 #include "platform/registry.h"
 #include "platform/shell_execute.h"
 #include "platform/win_exec.h"
+#include "tests/support/desktop_fixture.h"
+#include "tests/support/suite_main.h"
 
-using contact_test::DesktopFixture;
+class LaunchOperationsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void shellOpenHandsTheTargetOverWhole();
+  void shellFailureCodes_data();
+  void shellFailureCodes();
+  void registryView_data();
+  void registryView();
+  void registryIsReadOnlyAndOnlyTheTwoKeysExist();
+  void valueLongerThanTheAreaFailsTheRead();
+  void composedCommandRunsOnlyIfItFits();
+  void programStart_data();
+  void programStart();
+  void multibyteSearchStepsByCharacters();
+};
+
+using namespace gui_test;
 
 namespace {
 
-constexpr int kLaunchTimeoutMs = 20000;
-
 DesktopFixture& Desktop() { return DesktopFixture::Instance(); }
-
-// The default value of a key as ReadClassDefault reads it; a null string
-// when the read fails.
-QString ClassDefault(const char* key) {
-  char value[520] = {};
-  if (CLinkLabel::ReadClassDefault(HKEY_CLASSES_ROOT, key, value) != ERROR_SUCCESS) return QString();
-  return QString::fromUtf8(value);
-}
-
-// A target no application of the fixture handles, with blanks, quotes and
-// shell characters that must reach the handler untouched.
-const char* const kAwkwardUnhandled = "resonax-none:one two \"three\" 'four' $(touch pwned);`touch pwned`&|>x";
 
 }  // namespace
 
@@ -123,7 +128,7 @@ void LaunchOperationsTest::valueLongerThanTheAreaFailsTheRead() {
   QCOMPARE(value[0], 'x');
   QCOMPARE(RegCloseKey(key), ERROR_SUCCESS);
   // With the command unreadable the opening returns the shell's own code.
-  QCOMPARE(CLinkLabel::OpenTarget("resonax-none:page", SW_SHOW), SE_ERR_NOASSOC);
+  QCOMPARE(OpenTarget("resonax-none:page", SW_SHOW), SE_ERR_NOASSOC);
 }
 
 void LaunchOperationsTest::composedCommandRunsOnlyIfItFits() {
@@ -132,10 +137,10 @@ void LaunchOperationsTest::composedCommandRunsOnlyIfItFits() {
   const QByteArray command = (Desktop().Path("bin/fake-browser") + " ").toUtf8();
   const QByteArray scheme = "resonax-none:";
   const QByteArray fits = scheme + QByteArray(520 - command.size() - 1 - 2 - 1 - scheme.size(), 'a');
-  QVERIFY(CLinkLabel::OpenTarget(fits.constData(), SW_SHOW) > 32);
+  QVERIFY(OpenTarget(fits.constData(), SW_SHOW) > 32);
   QTRY_VERIFY_WITH_TIMEOUT(Desktop().HasRecord("fake-browser"), kLaunchTimeoutMs);
   QCOMPARE(Desktop().Recorded("fake-browser").mid(1), QStringList{QString::fromLatin1(fits)});
-  QCOMPARE(CLinkLabel::OpenTarget((fits + 'a').constData(), SW_SHOW), SE_ERR_NOASSOC);
+  QCOMPARE(OpenTarget((fits + 'a').constData(), SW_SHOW), SE_ERR_NOASSOC);
 }
 
 void LaunchOperationsTest::programStart_data() {
@@ -195,3 +200,7 @@ void LaunchOperationsTest::multibyteSearchStepsByCharacters() {
   QCOMPARE(_setmbcp(932), -1);
   QCOMPARE(_setmbcp(_MB_CP_SBCS), 0);
 }
+
+RESONAX_TEST_MAIN(LaunchOperationsTest, Environment::OwnDesktop)
+
+#include "launch_operations_test.moc"

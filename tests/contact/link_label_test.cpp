@@ -1,38 +1,93 @@
-#include "link_label_test.h"
-
+// The link label on a dialog of the tests' own: attaching, fitting and
+// colouring, opening through the fallback, and the failures it reports.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
+#include <vector>
 
-#include "desktop_fixture.h"
-#include "harness.h"
-#include "link_test_dialog.h"
+#include "contact/launch.h"
+#include "contact/link_label.h"
 #include "platform/shell_execute.h"
+#include "tests/support/desktop_fixture.h"
+#include "tests/support/harness.h"
+#include "tests/support/link_drawing.h"
+#include "tests/support/suite_main.h"
 
-using namespace contact_test;
-using gui_test::Find;
-using gui_test::MessageBoxCloser;
-using gui_test::RunModal;
+class LinkLabelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void fitting_data();
+  void fitting();
+  void colouring();
+  void attachingTakesCaptionOrTarget();
+  void fallbackStartsTheWebPageCommand_data();
+  void fallbackStartsTheWebPageCommand();
+  void failuresAreReported_data();
+  void failuresAreReported();
+  void failedClickLeavesLabelUnvisited();
+  void errorTexts_data();
+  void errorTexts();
+};
+
+using namespace gui_test;
 
 namespace {
 
-constexpr int kLaunchTimeoutMs = 20000;
+constexpr int IDD_LINK_TEST = 900;
+constexpr int IDC_TEST_LINK = 901;   // caption "Link caption", SS_LEFT
+constexpr int IDC_BLANK_LINK = 902;  // empty caption
+
+constexpr DWORD kStaticText = 0x50020000;  // WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT
+
+constexpr ControlTemplate kControls[] = {
+    {IDCANCEL, "IDCANCEL", ControlClass::Button, 0x50010000, 0, "Close", {120, 150, 60, 18}},
+    {IDC_TEST_LINK, "IDC_TEST_LINK", ControlClass::Static, kStaticText, 0, "Link caption", {40, 30, 200, 13}},
+    {IDC_BLANK_LINK, "IDC_BLANK_LINK", ControlClass::Static, kStaticText, 0, "", {40, 80, 200, 13}},
+};
+
+constexpr DialogTemplate kLinkTestTemplate = {
+    IDD_LINK_TEST, "IDD_LINK_TEST", "Link Test", {0, 0, 300, 180}, 0x80C800C0, 0, "Arial", 10, kControls,
+};
+
+// The program's module with IDD_LINK_TEST added.
+HINSTANCE LinkTestModule() {
+  static const std::vector<const DialogTemplate*> dialogs = [] {
+    std::vector<const DialogTemplate*> all(ResonaxModule()->dialogs.begin(), ResonaxModule()->dialogs.end());
+    all.push_back(&kLinkTestTemplate);
+    return all;
+  }();
+  const ResourceModule* program = ResonaxModule();
+  static const ResourceModule module{dialogs, program->icons, program->strings, program->version, program->cursors};
+  return &module;
+}
+
+// A dialog of the tests' own with two link labels.
+class LinkTestDialog : public CDialog {
+ public:
+  LinkTestDialog() : CDialog(IDD_LINK_TEST) {}
+  CLinkLabel link;
+  CLinkLabel blankLink;
+  // Run after binding at every opening, as a dialog sets up its labels.
+  std::function<void(LinkTestDialog&)> afterBinding;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TEST_LINK, link);
+    DDX_Control(pDX, IDC_BLANK_LINK, blankLink);
+    if (afterBinding) afterBinding(*this);
+  }
+};
+
 const QString kPrefix = QStringLiteral("Unable to open hyperlink:\n\n");
 
 DesktopFixture& Desktop() { return DesktopFixture::Instance(); }
-
-QString ClassDefault(const char* key) {
-  char value[520] = {};
-  if (CLinkLabel::ReadClassDefault(HKEY_CLASSES_ROOT, key, value) != ERROR_SUCCESS) return QString();
-  return QString::fromUtf8(value);
-}
-
-// No application handles its scheme, so the shell fails and the fallback
-// runs; its blanks, quotes and shell characters must reach the command whole.
-const char* const kUnhandled = "resonax-none:one two \"three\" 'four' $(touch pwned);`touch pwned`&|>x";
 
 void Click(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center()); }
 
@@ -166,7 +221,7 @@ void LinkLabelTest::fallbackStartsTheWebPageCommand() {
   QFETCH(QString, target);
   QFETCH(QString, started);
   QFETCH(QStringList, arguments);
-  target = target == "U" ? QString::fromLatin1(kUnhandled) : target.replace("{bin}", Desktop().Path("bin"));
+  target = target == "U" ? QString::fromLatin1(kAwkwardUnhandled) : target.replace("{bin}", Desktop().Path("bin"));
   arguments.replaceInStrings(QRegularExpression("^T$"), target);
   Desktop().AddRecorder("target program");
   Desktop().Forget("target program");
@@ -196,11 +251,11 @@ void LinkLabelTest::failuresAreReported_data() {
   QTest::addColumn<QString>("message");
   const QString noAssociation = "There is no application associated\nwith the given filename extension.";
   const QString notFound = "The specified file was not found.";
-  QTest::newRow("no handler, no web-page class: the shell's code") << QString() << QByteArray(kUnhandled)
+  QTest::newRow("no handler, no web-page class: the shell's code") << QString() << QByteArray(kAwkwardUnhandled)
                                                                    << noAssociation;
   QTest::newRow("missing file, no web-page class: the shell's code")
       << QString() << QByteArray("/nonexistent/page.html") << notFound;
-  QTest::newRow("registered program missing") << "{bin}/broken-browser %u" << QByteArray(kUnhandled) << notFound;
+  QTest::newRow("registered program missing") << "{bin}/broken-browser %u" << QByteArray(kAwkwardUnhandled) << notFound;
   QTest::newRow("composed command would not fit: not run, the shell's code")
       << "{bin}/fake-browser %u" << ("resonax-none:" + QByteArray(500, 'a')) << noAssociation;
 }
@@ -277,10 +332,14 @@ void LinkLabelTest::errorTexts() {
   QFETCH(int, code);
   QFETCH(QString, text);
   MessageBoxCloser closer;
-  CLinkLabel::ShowOpenError(code);
+  ShowOpenError(code);
   QCOMPARE(closer.count, 1);
   QCOMPARE(closer.text, kPrefix + text);
   QCOMPARE(closer.icon, QMessageBox::Warning);
   QCOMPARE(closer.buttons, 1);
   QCOMPARE(closer.title, QCoreApplication::applicationName());
 }
+
+RESONAX_TEST_MAIN(LinkLabelTest, Environment::OwnDesktop, LinkTestModule())
+
+#include "link_label_test.moc"

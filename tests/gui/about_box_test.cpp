@@ -1,5 +1,4 @@
-#include "about_box_test.h"
-
+// The About window: its template, looks and the ways it closes.
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -7,11 +6,24 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/about_box.h"
-#include "harness.h"
-#include "popup_driver.h"
+#include "form/about_box.h"
 #include "res/icons.h"
 #include "res/templates.h"
+#include "tests/support/dialog_units.h"
+#include "tests/support/harness.h"
+#include "tests/support/icon_pixels.h"
+#include "tests/support/popup_driver.h"
+#include "tests/support/suite_main.h"
+
+class AboutBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void templateLayout();
+  void looks();
+  void closing_data();
+  void closing();
+};
 
 using namespace gui_test;
 
@@ -19,14 +31,9 @@ namespace {
 
 // DejaVu Sans Condensed at 11 pixels (8 points) for MS Sans Serif: base units
 // 6 x 13, as the classic font's.
-constexpr int kBaseX = 6;
-constexpr int kBaseY = 13;
+constexpr BaseUnits kBaseUnits{6, 13};
 
-int MulDiv(int a, int b, int c) { return (a * b + c / 2) / c; }
-
-QRect Pixels(const DialogRect& r) {
-  return QRect(MulDiv(r.x, kBaseX, 4), MulDiv(r.y, kBaseY, 8), MulDiv(r.cx, kBaseX, 4), MulDiv(r.cy, kBaseY, 8));
-}
+QRect Pixels(const DialogRect& r) { return gui_test::Pixels(r, kBaseUnits); }
 
 // The static controls in template order, the order of creation.
 QList<QLabel*> Labels(QWidget* window) {
@@ -46,8 +53,8 @@ void AboutBoxTest::templateLayout() {
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans Condensed"));
     QCOMPARE(font.pixelSize(), 11);
     const QFontMetrics metrics(font);
-    QCOMPARE((metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52, kBaseX);
-    QCOMPARE(metrics.height(), kBaseY);
+    QCOMPARE(MeasuredBaseUnits(font).x, kBaseUnits.x);
+    QCOMPARE(MeasuredBaseUnits(font).y, kBaseUnits.y);
     QCOMPARE(window->size(), Pixels(kAboutBoxTemplate.rect).size());
     QCOMPARE(window->minimumSize(), window->maximumSize());
 
@@ -78,16 +85,13 @@ void AboutBoxTest::looks() {
     // The icon is the program's icon, its 32 x 32 picture.
     const QImage shown = labels[0]->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown.size(), QSize(32, 32));
-    const IconImage& picture = kAppIcon.images[0].width == 32 ? kAppIcon.images[0] : kAppIcon.images[1];
+    const IconImage& picture = LargePicture(kAppIcon);
     for (int y = 0; y < 32; ++y) {
       for (int x = 0; x < 32; ++x) {
-        const char cell = picture.rows[y][x];
-        if (cell == '.') {
-          QCOMPARE(qAlpha(shown.pixel(x, y)), 0);
+        if (const std::optional<QRgb> colour = PictureColour(picture, x, y)) {
+          QCOMPARE(shown.pixel(x, y), *colour);
         } else {
-          const std::uint32_t rgb = (*picture.palette)[static_cast<std::size_t>(
-              QString(QChar(cell)).toInt(nullptr, 16))];
-          QCOMPARE(shown.pixel(x, y) & 0xFFFFFFu, rgb);
+          QCOMPARE(qAlpha(shown.pixel(x, y)), 0);
         }
       }
     }
@@ -107,33 +111,32 @@ void AboutBoxTest::looks() {
 }
 
 void AboutBoxTest::closing_data() {
-  QTest::addColumn<int>("key");  // 0: a click on OK, -1: the close box
+  QTest::addColumn<Ending>("ending");
+  QTest::addColumn<Qt::Key>("key");
   QTest::addColumn<int>("expected");
-  QTest::newRow("click on OK") << 0 << IDOK;
-  QTest::newRow("Enter") << int(Qt::Key_Return) << IDOK;
-  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << IDOK;
-  QTest::newRow("space on OK") << int(Qt::Key_Space) << IDOK;
-  QTest::newRow("Escape") << int(Qt::Key_Escape) << IDCANCEL;
-  QTest::newRow("close box") << -1 << IDCANCEL;
+  QTest::newRow("click on OK") << Ending::Click << Qt::Key_unknown << IDOK;
+  QTest::newRow("Enter") << Ending::Key << Qt::Key_Return << IDOK;
+  QTest::newRow("keypad Enter") << Ending::Key << Qt::Key_Enter << IDOK;
+  QTest::newRow("space on OK") << Ending::Key << Qt::Key_Space << IDOK;
+  QTest::newRow("Escape") << Ending::Key << Qt::Key_Escape << IDCANCEL;
+  QTest::newRow("close box") << Ending::CloseBox << Qt::Key_unknown << IDCANCEL;
 }
 
 void AboutBoxTest::closing() {
-  QFETCH(int, key);
+  QFETCH(Ending, ending);
+  QFETCH(Qt::Key, key);
   QFETCH(int, expected);
   CAboutBox box;
   bool closed = false;
   const INT_PTR result = RunModal(box, [&](QWidget* window) {
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-    if (key == -1) {
-      window->close();
-    } else if (key == 0) {
-      ClickButton(window, "IDOK");
-    } else {
-      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
-                      key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    }
+    End(window, ending, key, Find<QWidget>(window, "IDOK"));
     closed = !window->isVisible();
   });
   QVERIFY(closed);
   QCOMPARE(result, static_cast<INT_PTR>(expected));
 }
+
+RESONAX_TEST_MAIN(AboutBoxTest)
+
+#include "about_box_test.moc"

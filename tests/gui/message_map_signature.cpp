@@ -5,16 +5,14 @@
 class Probe : public CDialog {
  public:
   Probe() : CDialog(1) {}
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {
-        on::BnClicked(1, &Probe::OnClicked),
-    };
-    static constexpr MessageMap map{&CDialog::GetThisMessageMap, entries};
-    return &map;
-  }
 #if defined(SIGNATURE_RIGHT)
   void OnClicked() {}
 #else
   void OnClicked(int) {}
 #endif
+  DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(Probe, CDialog)
+  on::Command(1, &Probe::OnClicked),
+END_MESSAGE_MAP()

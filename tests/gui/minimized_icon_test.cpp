@@ -1,30 +1,33 @@
-#include "minimized_icon_test.h"
-
+// The minimized form's drawing of its icon and the drag icon.
 #include <QTest>
 
 #include "form/minimized_icon.h"
 #include "form/response_form.h"
-#include "harness.h"
 #include "res/icons.h"
+#include "tests/support/harness.h"
+#include "tests/support/icon_pixels.h"
+#include "tests/support/suite_main.h"
+
+class MinimizedIconTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void centredOffsets_data();
+  void centredOffsets();
+  void minimizedFormDrawsItsIconCentred();
+  void dragIconIsTheWindowIcon();
+};
 
 using namespace gui_test;
 
 namespace {
 
-const IconImage& LargePicture() {
-  return kAppIcon.images[0].width == 32 ? kAppIcon.images[0] : kAppIcon.images[1];
-}
-
 // The icon's large picture over the face colour, where the form is.
 bool IconDrawnAt(const QImage& image, QPoint at, QRgb face) {
-  const IconImage& picture = LargePicture();
+  const IconImage& picture = LargePicture(kAppIcon);
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
-      const char cell = picture.rows[y][x];
-      const QRgb expected =
-          cell == '.' ? face
-                      : 0xFF000000u | (*picture.palette)[static_cast<std::size_t>(QString(QChar(cell)).toInt(nullptr, 16))];
-      if (image.pixel(at.x() + x, at.y() + y) != expected) return false;
+      if (image.pixel(at.x() + x, at.y() + y) != PictureColour(picture, x, y).value_or(face)) return false;
     }
   }
   return true;
@@ -55,7 +58,9 @@ void MinimizedIconTest::centredOffsets() {
 void MinimizedIconTest::minimizedFormDrawsItsIconCentred() {
   CResponseForm form;
   RunModal(form, [&](QWidget* window) {
-    const QPoint centre(CentredIconOffset(window->width(), 32), CentredIconOffset(window->height(), 32));
+    // The form's 1020 x 602 pixels less the icon's 32, halved.
+    QCOMPARE(window->size(), QSize(1020, 602));
+    const QPoint centre(494, 285);
     const QRgb face = window->palette().color(QPalette::Window).rgb();
     QVERIFY(!IconDrawnAt(window->grab().toImage(), centre, face));  // shown normally: no icon there
 
@@ -80,3 +85,7 @@ void MinimizedIconTest::dragIconIsTheWindowIcon() {
     QCOMPARE(form.SendMessage(WM_GETICON, ICON_SMALL), dragIcon);
   });
 }
+
+RESONAX_TEST_MAIN(MinimizedIconTest)
+
+#include "minimized_icon_test.moc"

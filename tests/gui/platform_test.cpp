@@ -1,5 +1,5 @@
-#include "platform_test.h"
-
+// The windowing layer's own promises: notifications, texts, list
+// operations, binding, reflection, system commands, message boxes.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -7,12 +7,32 @@
 #include <QTest>
 #include <vector>
 
-#include "harness.h"
 #include "platform/cdialog.h"
 #include "platform/controls.h"
 #include "platform/cwinapp.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
+#include "tests/support/harness.h"
+#include "tests/support/suite_main.h"
+
+class PlatformTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void listSelectionNotifications();
+  void listInsertsAtIndexWithoutSorting();
+  void editChangeNotifications();
+  void textsReadBackExactly();
+  void buttonClickNotifications();
+  void reflectedNotificationGoesToTheControl();
+  void controlsAttachPerOpeningAndDetachOnClose();
+  void closeBoxIsTheSystemCloseCommand();
+  void messageBoxLooks_data();
+  void messageBoxLooks();
+  void nestedDialogIsOwnedByTheMainWindow();
+  void mouseMessagesPassPreTranslateMessage();
+  void missingTemplateFailsTheModalRun();
+};
 
 using namespace gui_test;
 
@@ -25,15 +45,14 @@ class SelfClickingButton : public CButton {
   int attachments = 0;
 
  protected:
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {on::Reflected(BN_CLICKED, &SelfClickingButton::OnClicked)};
-    static constexpr MessageMap map{&CWnd::GetThisMessageMap, entries};
-    return &map;
-  }
   void PreSubclassWindow() override { ++attachments; }
   void OnClicked() { ++clicks; }
+  DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(SelfClickingButton, CButton)
+  on::Reflected(BN_CLICKED, &SelfClickingButton::OnClicked),
+END_MESSAGE_MAP()
 
 // An edit that watches the mouse messages bound for it.
 class WatchingEdit : public CEdit {
@@ -59,18 +78,6 @@ class RecordingDialog : public CDialog {
   SelfClickingButton m_visit;
 
  protected:
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {
-        on::LbnSelchange(IDC_EXCITATION_LIST, &RecordingDialog::OnListSelection),
-        on::EnChange(IDC_Q, &RecordingDialog::OnQChanged),
-        on::BnClicked(IDC_CALCULATE, &RecordingDialog::OnCalculateClicked),
-        on::BnClicked(IDC_VISIT_WEB_SITE, &RecordingDialog::OnVisitClicked),
-        on::Message(WM_SYSCOMMAND, &RecordingDialog::OnSysCommand),
-    };
-    static constexpr MessageMap map{&CDialog::GetThisMessageMap, entries};
-    return &map;
-  }
   void DoDataExchange(CDataExchange* pDX) override {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_EXCITATION_LIST, m_list);
@@ -97,7 +104,16 @@ class RecordingDialog : public CDialog {
     systemCommands.push_back(id);
     Default();
   }
+  DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(RecordingDialog, CDialog)
+  on::LbnSelchange(IDC_EXCITATION_LIST, &RecordingDialog::OnListSelection),
+  on::EnChange(IDC_Q, &RecordingDialog::OnQChanged),
+  on::Command(IDC_CALCULATE, &RecordingDialog::OnCalculateClicked),
+  on::Command(IDC_VISIT_WEB_SITE, &RecordingDialog::OnVisitClicked),
+  on::Message(WM_SYSCOMMAND, &RecordingDialog::OnSysCommand),
+END_MESSAGE_MAP()
 
 }  // namespace
 
@@ -270,3 +286,7 @@ void PlatformTest::mouseMessagesPassPreTranslateMessage() {
     QCOMPARE(dialog.m_q.seen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
   });
 }
+
+RESONAX_TEST_MAIN(PlatformTest)
+
+#include "platform_test.moc"

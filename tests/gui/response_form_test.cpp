@@ -1,5 +1,4 @@
-#include "response_form_test.h"
-
+// The main form driven as a user drives it.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -7,12 +6,48 @@
 #include <QTest>
 
 #include "form/response_form.h"
-#include "harness.h"
 #include "platform/testing.h"
+#include "tests/support/harness.h"
+#include "tests/support/suite_main.h"
+
+class ResponseFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initialState();
+  void tabOrder_data();
+  void tabOrder();
+  void excitationSetup_data();
+  void excitationSetup();
+  void switchingKeepsTypedTexts();
+  void sameEntryAgainRedoesSetup();
+  void changesHideResults_data();
+  void changesHideResults();
+  void calculateWorkedExamples_data();
+  void calculateWorkedExamples();
+  void failedValidationShowsOneMessage();
+  void calculateBeforeAnyChoice();
+  void endingTheForm_data();
+  void endingTheForm();
+  void enterAndSpaceOnCalculateCalculate_data();
+  void enterAndSpaceOnCalculateCalculate();
+  void enterInResultFieldIsTaken();
+};
 
 using namespace gui_test;
 
 namespace {
+
+// Where the form is when its tab order is walked.
+enum class FormState { Initial, AppliedForceChosen, WithResults };
+
+// How an input or a unit list is changed.
+enum class Change {
+  TypeOneCharacter,       // into the field
+  ClickAnotherEntry,      // the list's second entry, the first being selected
+  ArrowDown,              // in the list, with the focus
+  ClickTheSelectedEntry,  // the list's first entry again
+};
 
 const char* const kInputControls[] = {
     "IDC_DATA_GROUP", "IDC_FREQUENCY_LABEL", "IDC_EXCITATION_FREQUENCY", "IDC_NATURAL_FREQUENCY_LABEL",
@@ -69,6 +104,9 @@ QStringList TabCycle(QWidget* start, int steps, Qt::KeyboardModifiers modifiers 
 
 }  // namespace
 
+Q_DECLARE_METATYPE(FormState)
+Q_DECLARE_METATYPE(Change)
+
 void ResponseFormTest::initialState() {
   CResponseForm form;
   RunModal(form, [](QWidget* window) {
@@ -107,17 +145,17 @@ void ResponseFormTest::initialState() {
 }
 
 void ResponseFormTest::tabOrder_data() {
-  QTest::addColumn<int>("state");  // 0 initial, 1 applied force chosen, 2 with results
+  QTest::addColumn<FormState>("state");
   QTest::addColumn<QStringList>("order");
-  QTest::newRow("initial") << 0
+  QTest::newRow("initial") << FormState::Initial
                            << QStringList{"IDC_EXCITATION_LIST", "IDC_CALCULATE", "IDC_VISIT_WEB_SITE", "IDCANCEL"};
-  QTest::newRow("applied force") << 1
+  QTest::newRow("applied force") << FormState::AppliedForceChosen
                                  << QStringList{"IDC_EXCITATION_LIST", "IDC_FREQUENCY_LABEL",
                                                 "IDC_EXCITATION_FREQUENCY", "IDC_NATURAL_FREQUENCY", "IDC_Q",
                                                 "IDC_CALCULATE", "IDC_AMPLITUDE", "IDC_AMPLITUDE_LABEL",
                                                 "IDC_AMPLITUDE_UNITS", "IDC_MASS", "IDC_MASS_UNITS",
                                                 "IDC_VISIT_WEB_SITE", "IDCANCEL"};
-  QTest::newRow("results") << 2
+  QTest::newRow("results") << FormState::WithResults
                            << QStringList{"IDC_EXCITATION_LIST", "IDC_FREQUENCY_LABEL", "IDC_EXCITATION_FREQUENCY",
                                           "IDC_NATURAL_FREQUENCY", "IDC_Q", "IDC_CALCULATE", "IDC_AMPLITUDE",
                                           "IDC_AMPLITUDE_LABEL", "IDC_AMPLITUDE_UNITS", "IDC_PHASE_RESULT",
@@ -127,12 +165,12 @@ void ResponseFormTest::tabOrder_data() {
 }
 
 void ResponseFormTest::tabOrder() {
-  QFETCH(int, state);
+  QFETCH(FormState, state);
   QFETCH(QStringList, order);
   CResponseForm form;
   RunModal(form, [&](QWidget* window) {
-    if (state == 1) ClickEntry(List(window, "IDC_EXCITATION_LIST"), 0);
-    if (state == 2) CalculateFirstAppliedForceExample(window);
+    if (state == FormState::AppliedForceChosen) ClickEntry(List(window, "IDC_EXCITATION_LIST"), 0);
+    if (state == FormState::WithResults) CalculateFirstAppliedForceExample(window);
     QCOMPARE(TabCycle(W(window, "IDCANCEL"), static_cast<int>(order.size())), order);
     QStringList backwards(order.rbegin() + 1, order.rend());
     backwards << "IDCANCEL";
@@ -229,32 +267,32 @@ void ResponseFormTest::sameEntryAgainRedoesSetup() {
 
 void ResponseFormTest::changesHideResults_data() {
   QTest::addColumn<QString>("control");
-  QTest::addColumn<int>("how");  // 0 type one character, 1 click another unit, 2 arrow key in the unit list
+  QTest::addColumn<Change>("how");
   for (const char* name : {"IDC_Q", "IDC_NATURAL_FREQUENCY", "IDC_EXCITATION_FREQUENCY", "IDC_AMPLITUDE", "IDC_MASS"}) {
-    QTest::newRow(name) << name << 0;
+    QTest::newRow(name) << name << Change::TypeOneCharacter;
   }
-  QTest::newRow("amplitude unit by mouse") << "IDC_AMPLITUDE_UNITS" << 1;
-  QTest::newRow("mass unit by mouse") << "IDC_MASS_UNITS" << 1;
-  QTest::newRow("mass unit by keyboard") << "IDC_MASS_UNITS" << 2;
-  QTest::newRow("amplitude unit, same entry") << "IDC_AMPLITUDE_UNITS" << 3;
+  QTest::newRow("amplitude unit by mouse") << "IDC_AMPLITUDE_UNITS" << Change::ClickAnotherEntry;
+  QTest::newRow("mass unit by mouse") << "IDC_MASS_UNITS" << Change::ClickAnotherEntry;
+  QTest::newRow("mass unit by keyboard") << "IDC_MASS_UNITS" << Change::ArrowDown;
+  QTest::newRow("amplitude unit, same entry") << "IDC_AMPLITUDE_UNITS" << Change::ClickTheSelectedEntry;
 }
 
 void ResponseFormTest::changesHideResults() {
   QFETCH(QString, control);
-  QFETCH(int, how);
+  QFETCH(Change, how);
   CResponseForm form;
   RunModal(form, [&](QWidget* window) {
     CalculateFirstAppliedForceExample(window);
     for (const char* name : kResultFields) QVERIFY(W(window, name)->isVisible());
     QWidget* target = W(window, control.toLatin1().constData());
     switch (how) {
-      case 0: QTest::keyClick(target, Qt::Key_0); break;
-      case 1: ClickEntry(qobject_cast<QListWidget*>(target), 1); break;
-      case 2:
+      case Change::TypeOneCharacter: QTest::keyClick(target, Qt::Key_0); break;
+      case Change::ClickAnotherEntry: ClickEntry(qobject_cast<QListWidget*>(target), 1); break;
+      case Change::ArrowDown:
         target->setFocus(Qt::TabFocusReason);
         QTest::keyClick(target, Qt::Key_Down);
         break;
-      default: ClickEntry(qobject_cast<QListWidget*>(target), 0); break;
+      case Change::ClickTheSelectedEntry: ClickEntry(qobject_cast<QListWidget*>(target), 0); break;
     }
     VerifyResultsHidden(window);
   });
@@ -375,23 +413,25 @@ void ResponseFormTest::calculateBeforeAnyChoice() {
 
 void ResponseFormTest::endingTheForm_data() {
   QTest::addColumn<QString>("focus");  // the control that has the focus, empty: none chosen
-  QTest::addColumn<int>("key");        // 0: click the control, -1: the close box
+  QTest::addColumn<Ending>("ending");
+  QTest::addColumn<Qt::Key>("key");
   QTest::addColumn<int>("expected");
-  QTest::newRow("Enter in an input field") << "IDC_Q" << int(Qt::Key_Return) << IDOK;
-  QTest::newRow("keypad Enter in an input field") << "IDC_MASS" << int(Qt::Key_Enter) << IDOK;
-  QTest::newRow("Enter in a label field") << "IDC_FREQUENCY_LABEL" << int(Qt::Key_Return) << IDOK;
-  QTest::newRow("Enter in a unit list") << "IDC_AMPLITUDE_UNITS" << int(Qt::Key_Return) << IDOK;
-  QTest::newRow("Escape in an input field") << "IDC_Q" << int(Qt::Key_Escape) << IDCANCEL;
-  QTest::newRow("Escape on Exit") << "IDCANCEL" << int(Qt::Key_Escape) << IDCANCEL;
-  QTest::newRow("Enter on Exit") << "IDCANCEL" << int(Qt::Key_Return) << IDCANCEL;
-  QTest::newRow("space on Exit") << "IDCANCEL" << int(Qt::Key_Space) << IDCANCEL;
-  QTest::newRow("click on Exit") << "IDCANCEL" << 0 << IDCANCEL;
-  QTest::newRow("close box") << "" << -1 << IDCANCEL;
+  QTest::newRow("Enter in an input field") << "IDC_Q" << Ending::Key << Qt::Key_Return << IDOK;
+  QTest::newRow("keypad Enter in an input field") << "IDC_MASS" << Ending::Key << Qt::Key_Enter << IDOK;
+  QTest::newRow("Enter in a label field") << "IDC_FREQUENCY_LABEL" << Ending::Key << Qt::Key_Return << IDOK;
+  QTest::newRow("Enter in a unit list") << "IDC_AMPLITUDE_UNITS" << Ending::Key << Qt::Key_Return << IDOK;
+  QTest::newRow("Escape in an input field") << "IDC_Q" << Ending::Key << Qt::Key_Escape << IDCANCEL;
+  QTest::newRow("Escape on Exit") << "IDCANCEL" << Ending::Key << Qt::Key_Escape << IDCANCEL;
+  QTest::newRow("Enter on Exit") << "IDCANCEL" << Ending::Key << Qt::Key_Return << IDCANCEL;
+  QTest::newRow("space on Exit") << "IDCANCEL" << Ending::Key << Qt::Key_Space << IDCANCEL;
+  QTest::newRow("click on Exit") << "IDCANCEL" << Ending::Click << Qt::Key_unknown << IDCANCEL;
+  QTest::newRow("close box") << "" << Ending::CloseBox << Qt::Key_unknown << IDCANCEL;
 }
 
 void ResponseFormTest::endingTheForm() {
   QFETCH(QString, focus);
-  QFETCH(int, key);
+  QFETCH(Ending, ending);
+  QFETCH(Qt::Key, key);
   QFETCH(int, expected);
   CResponseForm form;
   bool closedByTheKey = false;
@@ -399,14 +439,7 @@ void ResponseFormTest::endingTheForm() {
     ClickEntry(List(window, "IDC_EXCITATION_LIST"), 0);
     QWidget* target = focus.isEmpty() ? nullptr : W(window, focus.toLatin1().constData());
     if (target != nullptr) target->setFocus(Qt::TabFocusReason);
-    if (key == -1) {
-      window->close();
-    } else if (key == 0) {
-      QTest::mouseClick(target, Qt::LeftButton);
-    } else {
-      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
-                      key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    }
+    End(window, ending, key, target);
     closedByTheKey = !window->isVisible();
   });
   QVERIFY(closedByTheKey);
@@ -414,13 +447,13 @@ void ResponseFormTest::endingTheForm() {
 }
 
 void ResponseFormTest::enterAndSpaceOnCalculateCalculate_data() {
-  QTest::addColumn<int>("key");
-  QTest::newRow("Enter") << int(Qt::Key_Return);
-  QTest::newRow("space") << int(Qt::Key_Space);
+  QTest::addColumn<Qt::Key>("key");
+  QTest::newRow("Enter") << Qt::Key_Return;
+  QTest::newRow("space") << Qt::Key_Space;
 }
 
 void ResponseFormTest::enterAndSpaceOnCalculateCalculate() {
-  QFETCH(int, key);
+  QFETCH(Qt::Key, key);
   CResponseForm form;
   const INT_PTR result = RunModal(form, [&](QWidget* window) {
     CalculateFirstAppliedForceExample(window);
@@ -428,7 +461,7 @@ void ResponseFormTest::enterAndSpaceOnCalculateCalculate() {
     QTest::keyClick(W(window, "IDC_Q"), Qt::Key_0);
     VerifyResultsHidden(window);
     W(window, "IDC_CALCULATE")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(W(window, "IDC_CALCULATE"), static_cast<Qt::Key>(key));
+    QTest::keyClick(W(window, "IDC_CALCULATE"), key);
     QVERIFY(window->isVisible());
     QVERIFY(W(window, "IDC_RESULTS_GROUP")->isVisible());
     QCOMPARE(Text(window, "IDC_MAGNITUDE_RESULT"), Shown("Transfer Magnitude kx/F \r\n\r\n =      1.33 "));
@@ -451,3 +484,7 @@ void ResponseFormTest::enterInResultFieldIsTaken() {
     QVERIFY(phase->isVisible());
   });
 }
+
+RESONAX_TEST_MAIN(ResponseFormTest)
+
+#include "response_form_test.moc"

@@ -1,5 +1,5 @@
-#include "system_menu_test.h"
-
+// The main form's window menu, its "About Resonax..." entry and the other
+// system commands; the help key.
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -8,13 +8,30 @@
 #include <span>
 
 #include "form/response_form.h"
-#include "harness.h"
 #include "platform/cwinapp.h"
 #include "platform/menu.h"
 #include "platform/testing.h"
-#include "popup_driver.h"
 #include "res/module.h"
 #include "res/resource.h"
+#include "tests/support/harness.h"
+#include "tests/support/popup_driver.h"
+#include "tests/support/suite_main.h"
+
+class SystemMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void menuEntries_data();
+  void menuEntries();
+  void noEntryWithoutTheString_data();
+  void noEntryWithoutTheString();
+  void aboutFromTheMenuLeavesTheFormAsItWas();
+  void aboutCommandMasksTheLowBits_data();
+  void aboutCommandMasksTheLowBits();
+  void platformCommandsFromTheMenu();
+  void otherCommandsGoToTheDefault();
+  void helpKeyTellsWhereTheHelpIs();
+};
 
 using namespace gui_test;
 
@@ -104,26 +121,28 @@ void Calculate(QWidget* window) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Opening)
+
 void SystemMenuTest::menuEntries_data() {
-  QTest::addColumn<int>("how");
+  QTest::addColumn<Opening>("how");
   QTest::addColumn<bool>("opens");
-  QTest::newRow("right click on the dialog's face") << int(Opening::RightClickOnFace) << true;
-  QTest::newRow("right click on a plain static text") << int(Opening::RightClickOnDescription) << true;
-  QTest::newRow("Alt+Space") << int(Opening::AltSpace) << true;
-  QTest::newRow("Shift+F10") << int(Opening::ShiftF10) << true;
-  QTest::newRow("Shift+F10 in an input field") << int(Opening::ShiftF10InInputField) << true;
-  QTest::newRow("right click on a button") << int(Opening::RightClickOnButton) << false;
-  QTest::newRow("right click on a list") << int(Opening::RightClickOnList) << false;
+  QTest::newRow("right click on the dialog's face") << Opening::RightClickOnFace << true;
+  QTest::newRow("right click on a plain static text") << Opening::RightClickOnDescription << true;
+  QTest::newRow("Alt+Space") << Opening::AltSpace << true;
+  QTest::newRow("Shift+F10") << Opening::ShiftF10 << true;
+  QTest::newRow("Shift+F10 in an input field") << Opening::ShiftF10InInputField << true;
+  QTest::newRow("right click on a button") << Opening::RightClickOnButton << false;
+  QTest::newRow("right click on a list") << Opening::RightClickOnList << false;
 }
 
 void SystemMenuTest::menuEntries() {
-  QFETCH(int, how);
+  QFETCH(Opening, how);
   QFETCH(bool, opens);
   CResponseForm form;
   RunModal(form, [&](QWidget* window) {
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
     PopupMenuDriver menus(Qt::Key_Escape);
-    Open(window, static_cast<Opening>(how));
+    Open(window, how);
     QCOMPARE(menus.count, opens ? 1 : 0);
     if (!opens) return;
     QCOMPARE(menus.objectName, QStringLiteral("SystemMenu"));
@@ -289,3 +308,7 @@ void SystemMenuTest::helpKeyTellsWhereTheHelpIs() {
     QCOMPARE(boxesFromAbout, 1);
   });
 }
+
+RESONAX_TEST_MAIN(SystemMenuTest)
+
+#include "system_menu_test.moc"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/plot/response_plot.h"
-#include "tests/cli/run_process.h"
+#include "tests/support/run_process.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "calc/base_excitation.h"
 #include "calc/response.h"
 #include "calc/validation.h"
-#include "tests/cli/run_process.h"
+#include "tests/support/run_process.h"
 #include "tests/sweep/csv_table.h"
 
 namespace {

@@ -1,10 +1,12 @@
-#include "desktop_fixture.h"
+#include "tests/support/desktop_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <cstdlib>
 
-namespace contact_test {
+#include "contact/launch.h"
+
+namespace gui_test {
 
 namespace {
 
@@ -18,6 +20,12 @@ void WriteFile(const QString& path, const QByteArray& content) {
 }
 
 }  // namespace
+
+QString ClassDefault(const char* key) {
+  char value[520] = {};
+  if (ReadClassDefault(HKEY_CLASSES_ROOT, key, value) != ERROR_SUCCESS) return QString();
+  return QString::fromUtf8(value);
+}
 
 DesktopFixture::DesktopFixture() {
   for (const char* folder : {"bin", "records", "config", "config-dirs", "data/applications", "share"}) {
@@ -107,4 +115,4 @@ bool DesktopFixture::HasRecord(const QString& name) const { return QFile::exists
 
 void DesktopFixture::Forget(const QString& name) { QFile::remove(Path("records/" + name)); }
 
-}  // namespace contact_test
+}  // namespace gui_test

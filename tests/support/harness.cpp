@@ -1,23 +1,37 @@
-#include "harness.h"
+#include "tests/support/harness.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 namespace gui_test {
 
+ModalDriver::ModalDriver(std::function<void(QWidget* window)> drive) {
+  QObject::connect(&m_poll, &QTimer::timeout,
+                   [this, drive = std::move(drive), before = QPointer<QWidget>(QApplication::activeModalWidget())] {
+                     QWidget* window = QApplication::activeModalWidget();
+                     if (window == nullptr || window == before || !window->isVisible()) return;
+                     m_poll.stop();
+                     if (!QTest::qWaitForWindowExposed(window)) return;
+                     m_driven = true;
+                     drive(window);
+                     if (window->isVisible()) window->close();
+                   });
+  m_poll.start(10);
+}
+
 INT_PTR RunModal(CDialog& dialog, const std::function<void(QWidget* window)>& drive) {
-  bool driven = false;
-  QTimer::singleShot(0, [&drive, &driven] {
-    QWidget* window = QApplication::activeModalWidget();
-    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return;
-    driven = true;
-    drive(window);
-    if (window->isVisible()) window->close();
-  });
+  const ModalDriver driver(drive);
   const INT_PTR result = dialog.DoModal();
-  if (!driven) QTest::qFail("the dialog never came up to be driven", __FILE__, __LINE__);
+  if (!driver.driven()) QTest::qFail("the dialog never came up to be driven", __FILE__, __LINE__);
   return result;
+}
+
+bool ClickAndDrive(QWidget* owner, const char* button, const std::function<void(QWidget* window)>& drive) {
+  const ModalDriver driver(drive);
+  QTest::mouseClick(owner->findChild<QAbstractButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+  return driver.driven();
 }
 
 QStringList Entries(QListWidget* list) {
@@ -45,6 +59,20 @@ void TypeInto(QWidget* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_Delete);
   QTest::keyClicks(field, text);
+}
+
+void End(QWidget* window, Ending ending, Qt::Key key, QWidget* control) {
+  switch (ending) {
+    case Ending::Click:
+      QTest::mouseClick(control, Qt::LeftButton);
+      break;
+    case Ending::Key:
+      QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      break;
+    case Ending::CloseBox:
+      window->close();
+      break;
+  }
 }
 
 MessageBoxCloser::MessageBoxCloser() {

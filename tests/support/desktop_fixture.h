@@ -9,7 +9,19 @@
 #include <QTemporaryDir>
 #include <map>
 
-namespace contact_test {
+namespace gui_test {
+
+// How long a started handler may take to write its record.
+inline constexpr int kLaunchTimeoutMs = 20000;
+
+// A target no application of the fixture handles, with blanks, quotes and
+// shell characters that must reach the handler untouched.
+inline constexpr const char* kAwkwardUnhandled =
+    "resonax-none:one two \"three\" 'four' $(touch pwned);`touch pwned`&|>x";
+
+// The default value of a key of the registry view as ReadClassDefault reads
+// it; a null string when the read fails.
+QString ClassDefault(const char* key);
 
 class DesktopFixture {
  public:
@@ -47,4 +59,4 @@ class DesktopFixture {
   std::map<QString, QStringList> m_claims;
 };
 
-}  // namespace contact_test
+}  // namespace gui_test

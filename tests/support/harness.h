@@ -15,10 +15,27 @@
 
 namespace gui_test {
 
+// Waits for the next modal window to come up (any but the one active when the
+// driver was made) and drives it with drive(window) from inside its loop;
+// the window is closed afterwards if drive left it open.
+class ModalDriver {
+ public:
+  explicit ModalDriver(std::function<void(QWidget* window)> drive);
+  bool driven() const { return m_driven; }
+
+ private:
+  QTimer m_poll;
+  bool m_driven = false;
+};
+
 // Runs dialog.DoModal() with drive(window) started from inside its modal
-// loop; the dialog is closed afterwards if drive left it open. Returns what
-// DoModal returned.
+// loop; the test fails when the dialog never comes up. Returns what DoModal
+// returned.
 INT_PTR RunModal(CDialog& dialog, const std::function<void(QWidget* window)>& drive);
+
+// Clicks the button of owner, and drives the modal window it opens; false
+// when no window came up.
+bool ClickAndDrive(QWidget* owner, const char* button, const std::function<void(QWidget* window)>& drive);
 
 template <class Widget>
 Widget* Find(QWidget* window, const char* objectName) {
@@ -33,6 +50,15 @@ void ClickEntry(QListWidget* list, int row);
 void ClickButton(QWidget* window, const char* objectName);
 // Focuses the field, selects what it holds and types the text over it.
 void TypeInto(QWidget* field, const QString& text);
+
+// How a test ends a dialog, as a data column says.
+enum class Ending {
+  Click,     // a click on the control
+  Key,       // the key on the focus; Enter from the keypad, with its modifier
+  CloseBox,  // the window system's close box
+};
+
+void End(QWidget* window, Ending ending, Qt::Key key, QWidget* control);
 
 // Closes every message box that turns up with OK, recording what it showed.
 class MessageBoxCloser {
@@ -50,3 +76,5 @@ class MessageBoxCloser {
 };
 
 }  // namespace gui_test
+
+Q_DECLARE_METATYPE(gui_test::Ending)

@@ -1,4 +1,4 @@
-#include "popup_driver.h"
+#include "tests/support/popup_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,9 @@
-#include "platform/detail/static_text_paint.h"
+#include "platform/detail/static_text.h"
 
 #include "platform/cdc.h"
 #include "platform/detail/device_context.h"
 #include "platform/detail/gdi_object.h"
+#include "platform/detail/latin1_text.h"
 #include "platform/detail/native_window.h"
 
 namespace platform::detail {
@@ -17,28 +18,26 @@ COLORREF ToColorRef(const QColor& colour) { return RGB(colour.red(), colour.gree
 // starts with the control's colour and font.
 class ControlPaintDC : public CDC {
  public:
-  explicit ControlPaintDC(NativeWindow* window) {
-    m_hDC = new DeviceContext(window->widget());
+  explicit ControlPaintDC(NativeWindow* window) : CDC(window) {
     SetTextColor(ToColorRef(window->widget()->palette().color(QPalette::WindowText)));
     m_controlFont.m_hObject = WindowFont(window->widget());
     SelectObject(&m_controlFont);
   }
   ~ControlPaintDC() override {
     m_controlFont.m_hObject = nullptr;  // the window's own, not this context's
-    delete m_hDC;
   }
 
  private:
   CFont m_controlFont;
 };
 
-Qt::Alignment AlignmentOf(DWORD style) {
+}  // namespace
+
+Qt::Alignment StaticTextAlignment(DWORD style) {
   const DWORD type = style & SS_TYPEMASK;
   const Qt::Alignment horizontal = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
   return horizontal | ((style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop);
 }
-
-}  // namespace
 
 bool PaintStaticText(NativeWindow* window) {
   NativeWindow* parent = window->parentWindow();
@@ -54,7 +53,7 @@ bool PaintStaticText(NativeWindow* window) {
   if (brush->kind != GdiObject::Kind::HollowBrush) painter->fillRect(widget->rect(), widget->palette().color(QPalette::Window));
   const QFont font = ToQFont(dc.GetCurrentFont()->font);
   const QString caption = ToQString(window->text());
-  const int flags = static_cast<int>(AlignmentOf(window->style())) | Qt::TextWordWrap;
+  const int flags = static_cast<int>(StaticTextAlignment(window->style())) | Qt::TextWordWrap;
   painter->setFont(font);
   if (dc.GetBkMode() == OPAQUE) {
     painter->fillRect(painter->boundingRect(widget->rect(), flags, caption), widget->palette().color(QPalette::Window));

@@ -1,10 +1,11 @@
-// What a click on the link label does: open the target through the shell,
-// else through the command registered for web pages.
+#include "contact/launch.h"
+
 #include <cstring>
 
-#include "contact/link_label.h"
+#include "platform/cstring.h"
 #include "platform/lstring.h"
 #include "platform/mbstring.h"
+#include "platform/message_box.h"
 #include "platform/shell_execute.h"
 #include "platform/win_exec.h"
 
@@ -16,19 +17,29 @@ constexpr int kCommandSize = 520;
 // The area a registry value is read into.
 constexpr LONG kValueSize = 260;
 
-}  // namespace
-
-void CLinkLabel::OnLinkClick() {
-  const int result = OpenTarget(m_target.c_str(), SW_SHOW);
-  m_wasVisited = result > 32;
-  if (!m_wasVisited) {
-    ShowOpenError(result);
-  } else {
-    MarkVisited(TRUE);
+const char* TextFor(int code) {
+  switch (code) {
+    case 0: return "The operating system is out\nof memory or resources.";
+    case SE_ERR_FNF: return "The specified file was not found.";
+    case SE_ERR_PNF: return "The specified path was not found.";
+    case SE_ERR_ACCESSDENIED: return "The operating system denied\naccess to the specified file.";
+    case SE_ERR_OOM: return "There was not enough memory to complete the operation.";
+    case ERROR_BAD_FORMAT: return "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).";
+    case SE_ERR_SHARE: return "A sharing violation occurred. ";
+    case SE_ERR_ASSOCINCOMPLETE: return "The filename association is\nincomplete or invalid.";
+    case SE_ERR_DDETIMEOUT: return "The DDE transaction could not\nbe completed because the request timed out.";
+    case SE_ERR_DDEFAIL: return "The DDE transaction failed.";
+    case SE_ERR_DDEBUSY:
+      return "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.";
+    case SE_ERR_NOASSOC: return "There is no application associated\nwith the given filename extension.";
+    case SE_ERR_DLLNOTFOUND: return "The specified dynamic-link library was not found.";
+    default: return nullptr;
   }
 }
 
-int CLinkLabel::OpenTarget(LPCTSTR target, int showCommand) {
+}  // namespace
+
+int OpenTarget(LPCTSTR target, int showCommand) {
   const int shellResult = static_cast<int>(ShellExecute(nullptr, "open", target, nullptr, nullptr, showCommand));
   if (shellResult > 32) return shellResult;
 
@@ -53,7 +64,7 @@ int CLinkLabel::OpenTarget(LPCTSTR target, int showCommand) {
   return static_cast<int>(WinExec(command, static_cast<UINT>(showCommand)));
 }
 
-LONG CLinkLabel::ReadClassDefault(HKEY root, LPCTSTR subKey, char* output) {
+LONG ReadClassDefault(HKEY root, LPCTSTR subKey, char* output) {
   HKEY key = nullptr;
   LONG status = RegOpenKeyEx(root, subKey, 0, KEY_QUERY_VALUE, &key);
   if (status != ERROR_SUCCESS) return status;
@@ -64,4 +75,15 @@ LONG CLinkLabel::ReadClassDefault(HKEY root, LPCTSTR subKey, char* output) {
   if (status != ERROR_SUCCESS) return status;
   lstrcpy(output, value);
   return ERROR_SUCCESS;
+}
+
+void ShowOpenError(int code) {
+  CString text;
+  if (const char* known = TextFor(code)) {
+    text = known;
+  } else {
+    text.Format("Unknown Error (%d) occurred.", code);
+  }
+  const CString message = "Unable to open hyperlink:\n\n" + text;
+  AfxMessageBox(message.c_str(), MB_ICONEXCLAMATION, 0);
 }
