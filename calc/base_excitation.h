@@ -1,8 +1,7 @@
 // Stationary response of the mass to a sinusoidal acceleration of the base.
 #pragma once
 
-#include <string_view>
-
+#include "calc/catalogue.h"
 #include "calc/records.h"
 
 namespace calc {
@@ -16,14 +15,12 @@ struct BaseExcitationValues {
   double acceleration = 0.0;      // A
   double velocity = 0.0;          // V
   double displacement = 0.0;      // D
-  std::string_view accelerationLabel;
-  std::string_view velocityLabel;
-  std::string_view displacementLabel;
+  ResponseUnits units{};          // the input's unit and its system's
 };
 
-// The acceleration unit a request's index stands for. Any index outside 0..3
-// is taken as "G", the entry the form selects whenever it fills the list.
-AccelUnit AccelUnitFromIndex(int amplitudeUnit);
+// The units of the response: the acceleration in the input's unit, velocity
+// and displacement in the units of its system.
+ResponseUnits BaseExcitationUnits(const ResponseRequest& request);
 
 BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request, const ValidatedInputs& inputs,
                                                  const DerivedQuantities& derived);

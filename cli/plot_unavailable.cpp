@@ -1,6 +1,6 @@
 // The plot renderer of a build without the Qt layer: sweeps still run, and a
 // plot is refused with the reason.
-#include "platform/plot/response_plot.h"
+#include "plot/response_plot.h"
 
 namespace plot {
 

@@ -9,9 +9,15 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 namespace cli {
+
+// A required option whose value must be wholly a number; the text is handed
+// on as given, for the core to read. Shown as NUMBER in the help.
+CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, std::string& text,
+                             const std::string& description);
 
 // --q and --fn, required.
 void AddSystemOptions(CLI::App& command, calc::ResponseRequest& request);

@@ -21,7 +21,9 @@ struct AppliedForceSweep {
                                           const calc::DerivedQuantities& derived) {
     return calc::ComputeAppliedForceValues(request, inputs, derived);
   }
-  static std::string Header(const calc::AppliedForceValues& values) { return AppliedForceCsvHeader(values); }
+  static std::string Header(const calc::ResponseRequest& request) {
+    return AppliedForceCsvHeader(calc::AppliedForceUnits(request));
+  }
   static double Magnitude(const calc::AppliedForceValues& values) { return values.transferMagnitude; }
 };
 
@@ -30,7 +32,9 @@ struct BaseExcitationSweep {
                                             const calc::DerivedQuantities& derived) {
     return calc::ComputeBaseExcitationValues(request, inputs, derived);
   }
-  static std::string Header(const calc::BaseExcitationValues& values) { return BaseExcitationCsvHeader(values); }
+  static std::string Header(const calc::ResponseRequest& request) {
+    return BaseExcitationCsvHeader(calc::BaseExcitationUnits(request));
+  }
   static double Magnitude(const calc::BaseExcitationValues& values) { return values.transmissibility; }
 };
 
@@ -50,11 +54,7 @@ class SweepWriter {
               bool plot)
       : request_(request), inputs_(inputs), grid_(grid), plot_(plot), runRows_(PlotRunRows(grid.size())) {}
 
-  std::string Header() const {
-    calc::ValidatedInputs at = inputs_;
-    at.excitationFrequency = grid_.from();
-    return Kind::Header(Kind::Compute(request_, at, calc::DeriveQuantities(at)));
-  }
+  std::string Header() const { return Kind::Header(request_); }
 
   std::int64_t BlockRows() const { return (kBlockRows + runRows_ - 1) / runRows_ * runRows_; }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "calc/response.h"
+#include "cli/command.h"
 #include "cli/json_outcome.h"
 #include "cli/request_options.h"
 #include "cli/terminal_text.h"
@@ -29,9 +30,8 @@ int RunSingle(const SingleOptions& options) {
   return FinishOutput(outcome.succeeded ? kExitSuccess : kExitFailure);
 }
 
-RegisteredCommand Register(CLI::App& app, const std::string& name, const std::string& description,
-                           calc::ExcitationKind excitation,
-                           void (*addAmplitudeOptions)(CLI::App&, calc::ResponseRequest&)) {
+void Register(CLI::App& app, const std::string& name, const std::string& description,
+              calc::ExcitationKind excitation, void (*addAmplitudeOptions)(CLI::App&, calc::ResponseRequest&)) {
   auto options = std::make_shared<SingleOptions>();
   options->request.excitation = excitation;
   CLI::App* command = app.add_subcommand(name, description);
@@ -39,18 +39,18 @@ RegisteredCommand Register(CLI::App& app, const std::string& name, const std::st
   AddExcitationFrequencyOption(*command, options->request);
   addAmplitudeOptions(*command, options->request);
   command->add_flag("--json", options->json, "Print the outcome as one JSON object");
-  return {command, [options] { return RunSingle(*options); }};
+  command->callback([options] { EndRun(RunSingle(*options)); });
 }
 
 }  // namespace
 
-RegisteredCommand RegisterForceCommand(CLI::App& app) {
-  return Register(app, "force", "Response of the mass to a sinusoidal force applied to it",
+void RegisterForceCommand(CLI::App& app) {
+  Register(app, "force", "Response of the mass to a sinusoidal force applied to it",
                   calc::ExcitationKind::AppliedForce, AddAppliedForceOptions);
 }
 
-RegisteredCommand RegisterBaseCommand(CLI::App& app) {
-  return Register(app, "base", "Response of the mass to a sinusoidal acceleration of the base",
+void RegisterBaseCommand(CLI::App& app) {
+  Register(app, "base", "Response of the mass to a sinusoidal acceleration of the base",
                   calc::ExcitationKind::BaseExcitation, AddBaseExcitationOptions);
 }
 

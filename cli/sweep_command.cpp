@@ -3,15 +3,13 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "calc/parse_number.h"
-#include "cli/number_text.h"
+#include "cli/command.h"
 #include "cli/request_options.h"
 #include "cli/response_sweep.h"
 #include "cli/sweep_plot.h"
@@ -43,12 +41,8 @@ void CheckRange(SweepOptions& options) {
 }
 
 void AddRangeOptions(CLI::App& command, SweepOptions& options) {
-  const CLI::Validator wholeNumber(
-      [](std::string& value) { return IsWhollyNumber(value) ? std::string() : "'" + value + "' is not a number"; }, "");
-  command.add_option("--from", options.fromText, "Lowest excitation frequency in Hz")
-      ->required()->type_name("HZ")->check(wholeNumber);
-  command.add_option("--to", options.toText, "Highest excitation frequency in Hz")
-      ->required()->type_name("HZ")->check(wholeNumber);
+  AddNumberOption(command, "--from", options.fromText, "Lowest excitation frequency in Hz")->type_name("HZ");
+  AddNumberOption(command, "--to", options.toText, "Highest excitation frequency in Hz")->type_name("HZ");
   command.add_option("--points", options.points, "Number of frequencies, both ends included (2 to 10000000)")
       ->required()->type_name("N");
   command.add_option("--spacing", options.spacingName, "Spacing of the frequencies")
@@ -80,7 +74,7 @@ int RunSweep(const SweepOptions& options) {
   if (options.output->count() > 0) {
     file.open(options.outputPath, std::ios::binary | std::ios::trunc);
     if (!file) {
-      std::cerr << "resonax-calc: cannot open '" << options.outputPath << "': " << std::strerror(errno) << '\n';
+      ReportCannotOpen(options.outputPath);
       return kExitUsageError;
     }
   }
@@ -107,9 +101,9 @@ int RunSweep(const SweepOptions& options) {
   return FinishOutput(kExitSuccess);
 }
 
-CLI::App* AddKind(CLI::App& sweep, const std::string& name, const std::string& description,
-                  calc::ExcitationKind excitation, void (*addAmplitudeOptions)(CLI::App&, calc::ResponseRequest&),
-                  const std::shared_ptr<SweepOptions>& options) {
+void AddKind(CLI::App& sweep, const std::string& name, const std::string& description,
+             calc::ExcitationKind excitation, void (*addAmplitudeOptions)(CLI::App&, calc::ResponseRequest&)) {
+  auto options = std::make_shared<SweepOptions>();
   options->request.excitation = excitation;
   CLI::App* command = sweep.add_subcommand(name, description);
   AddSystemOptions(*command, options->request);
@@ -120,22 +114,21 @@ CLI::App* AddKind(CLI::App& sweep, const std::string& name, const std::string& d
   addAmplitudeOptions(*command, options->request);
   AddRangeOptions(*command, *options);
   AddOutputOptions(*command, *options);
-  command->callback([options] { CheckRange(*options); });
-  return command;
+  command->callback([options] {
+    CheckRange(*options);
+    EndRun(RunSweep(*options));
+  });
 }
 
 }  // namespace
 
-RegisteredCommand RegisterSweepCommand(CLI::App& app) {
+void RegisterSweepCommand(CLI::App& app) {
   CLI::App* sweep = app.add_subcommand("sweep", "The response over a range of excitation frequencies, as CSV");
   sweep->require_subcommand(1);
-  auto force = std::make_shared<SweepOptions>();
-  auto base = std::make_shared<SweepOptions>();
-  CLI::App* forceCommand = AddKind(*sweep, "force", "Sweep of the response to a force applied to the mass",
-                                   calc::ExcitationKind::AppliedForce, AddAppliedForceOptions, force);
+  AddKind(*sweep, "force", "Sweep of the response to a force applied to the mass", calc::ExcitationKind::AppliedForce,
+          AddAppliedForceOptions);
   AddKind(*sweep, "base", "Sweep of the response to an acceleration of the base", calc::ExcitationKind::BaseExcitation,
-          AddBaseExcitationOptions, base);
-  return {sweep, [force, base, forceCommand] { return RunSweep(forceCommand->parsed() ? *force : *base); }};
+          AddBaseExcitationOptions);
 }
 
 }  // namespace cli

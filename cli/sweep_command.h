@@ -2,12 +2,14 @@
 // as CSV, and optionally as a plot.
 #pragma once
 
-#include "cli/command.h"
+namespace CLI {
+class App;
+}
 
 namespace cli {
 
 // resonax-calc sweep force|base <the options of the single command, --f optional>
 //     --from HZ --to HZ --points N [--spacing log|linear] [--output FILE] [--plot FILE.svg|FILE.png]
-RegisteredCommand RegisterSweepCommand(CLI::App& app);
+void RegisterSweepCommand(CLI::App& app);
 
 }  // namespace cli

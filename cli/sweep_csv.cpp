@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 
 namespace cli {
 namespace {
@@ -17,10 +18,10 @@ void AppendLine(std::string& out, std::initializer_list<double> numbers) {
   out += '\n';
 }
 
-std::string Column(std::string_view quantity, std::string_view unit) {
+std::string Column(std::string_view quantity, calc::UnitId unit) {
   std::string name(quantity);
   name += '_';
-  name += unit;
+  name += calc::UnitSymbol(unit);
   return name;
 }
 
@@ -44,16 +45,14 @@ std::string ShortestNumber(double value) {
   return text;
 }
 
-std::string AppliedForceCsvHeader(const calc::AppliedForceValues& values) {
-  return "frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F," +
-         Column("displacement", values.displacementLabel) + ',' + Column("velocity", values.velocityLabel) + ',' +
-         Column("acceleration", values.accelerationLabel) + '\n';
+std::string AppliedForceCsvHeader(const calc::ResponseUnits& units) {
+  return "frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F," + Column("displacement", units.displacement) +
+         ',' + Column("velocity", units.velocity) + ',' + Column("acceleration", units.acceleration) + '\n';
 }
 
-std::string BaseExcitationCsvHeader(const calc::BaseExcitationValues& values) {
-  return "frequency_Hz,ratio,phase_rad,phase_deg,transmissibility," +
-         Column("acceleration", values.accelerationLabel) + ',' + Column("velocity", values.velocityLabel) + ',' +
-         Column("displacement", values.displacementLabel) + '\n';
+std::string BaseExcitationCsvHeader(const calc::ResponseUnits& units) {
+  return "frequency_Hz,ratio,phase_rad,phase_deg,transmissibility," + Column("acceleration", units.acceleration) +
+         ',' + Column("velocity", units.velocity) + ',' + Column("displacement", units.displacement) + '\n';
 }
 
 void AppendCsvRow(std::string& out, double frequency, const calc::DerivedQuantities& derived,

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "calc/applied_force.h"
 #include "calc/base_excitation.h"
@@ -13,13 +12,13 @@
 namespace cli {
 
 // frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F,
-// displacement_<unit>,velocity_<unit>,acceleration_<unit> with the labels of
-// the mass unit's system, and a line break.
-std::string AppliedForceCsvHeader(const calc::AppliedForceValues& values);
+// displacement_<unit>,velocity_<unit>,acceleration_<unit> with the units of
+// the response, and a line break.
+std::string AppliedForceCsvHeader(const calc::ResponseUnits& units);
 
 // frequency_Hz,ratio,phase_rad,phase_deg,transmissibility,
 // acceleration_<unit>,velocity_<unit>,displacement_<unit>, and a line break.
-std::string BaseExcitationCsvHeader(const calc::BaseExcitationValues& values);
+std::string BaseExcitationCsvHeader(const calc::ResponseUnits& units);
 
 // One line of the columns above for the frequency and its derived quantities.
 void AppendCsvRow(std::string& out, double frequency, const calc::DerivedQuantities& derived,

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/plot/response_plot.h"
+#include "plot/response_plot.h"
 #include "tests/cli/run_process.h"
 
 namespace {

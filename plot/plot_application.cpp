@@ -1,4 +1,4 @@
-#include "platform/plot/plot_application.h"
+#include "plot/plot_application.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "platform/plot/response_charts.h"
+#include "plot/response_charts.h"
 
 #include <QLegendMarker>
 #include <QLineSeries>

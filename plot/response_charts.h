@@ -4,7 +4,7 @@
 
 #include <QGraphicsScene>
 
-#include "platform/plot/response_plot.h"
+#include "plot/response_plot.h"
 
 class QPainter;
 
