@@ -15,6 +15,17 @@ constexpr std::string_view kResponseFormat =
     "Response \r\n\r\n Acceleration =\t%10.3g %s \r\n Velocity =\t%10.3g %s \r\n Displacement =\t%10.3g %s";
 constexpr std::string_view kMagnitudeFormat = "Acceleration Transmissibility \r\nMagnitude \r\n\r\n =%10.3g ";
 
+ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& v) {
+  ResponseReport report;
+  report.phaseText = FormatText(kPhaseFormat, {v.phaseRadians, v.phaseDegrees});
+  report.responseText = FormatText(kResponseFormat, {v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
+                                                     UnitSymbol(v.units.velocity), v.displacement,
+                                                     UnitSymbol(v.units.displacement)});
+  report.magnitudeText = FormatText(kMagnitudeFormat, {v.transmissibility});
+  report.hasForceRatio = false;
+  return report;
+}
+
 }  // namespace
 
 ResponseUnits BaseExcitationUnits(const ResponseRequest& request) {
@@ -59,17 +70,6 @@ BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request,
   }
   out.units = BaseExcitationUnits(request);
   return out;
-}
-
-ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& v) {
-  ResponseReport report;
-  report.phaseText = FormatText(kPhaseFormat, {v.phaseRadians, v.phaseDegrees});
-  report.responseText = FormatText(kResponseFormat, {v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
-                                                     UnitSymbol(v.units.velocity), v.displacement,
-                                                     UnitSymbol(v.units.displacement)});
-  report.magnitudeText = FormatText(kMagnitudeFormat, {v.transmissibility});
-  report.hasForceRatio = false;
-  return report;
 }
 
 ResponseReport ComputeBaseExcitationResponse(const ResponseRequest& request, const ValidatedInputs& inputs,

@@ -25,9 +25,7 @@ ResponseUnits BaseExcitationUnits(const ResponseRequest& request);
 BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request, const ValidatedInputs& inputs,
                                                  const DerivedQuantities& derived);
 
-ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& values);
-
-// ComputeBaseExcitationValues, then FormatBaseExcitationReport: three texts,
+// ComputeBaseExcitationValues, then the report of those numbers: three texts,
 // hasForceRatio false, forceRatioText empty.
 ResponseReport ComputeBaseExcitationResponse(const ResponseRequest& request, const ValidatedInputs& inputs,
                                              const DerivedQuantities& derived);

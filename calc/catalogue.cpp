@@ -28,10 +28,4 @@ const UnitEntry& UnitAt(std::span<const UnitEntry> list, int index) {
   return list.front();
 }
 
-const ExcitationEntry& ExcitationAt(ExcitationKind kind) {
-  for (const ExcitationEntry& entry : kExcitations)
-    if (entry.kind == kind) return entry;
-  return kExcitations[0];
-}
-
 }  // namespace calc

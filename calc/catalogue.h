@@ -94,6 +94,4 @@ inline constexpr ExcitationEntry kExcitations[] = {
     {ExcitationKind::BaseExcitation, "Base Excitation", "base excitation", "base excitation", kAccelUnits},
 };
 
-const ExcitationEntry& ExcitationAt(ExcitationKind kind);
-
 }  // namespace calc

@@ -12,11 +12,12 @@ constexpr double kMinimumPositive = 1e-50;
 // Written as "passes when value >= threshold" so that a NaN fails.
 bool AtLeast(double value, double threshold) { return value >= threshold; }
 
-}  // namespace
-
+// The message for an amplitude that fails its check, by excitation.
 const char* AmplitudeMessage(ExcitationKind excitation) {
   return excitation == ExcitationKind::AppliedForce ? kForceMessage : kBaseExcitationMessage;
 }
+
+}  // namespace
 
 ValidationResult ValidateRequest(const ResponseRequest& request) {
   ValidationResult result;

@@ -13,9 +13,6 @@ inline constexpr const char* kExcitationFrequencyMessage = "Error:  excitation f
 inline constexpr const char* kForceMessage = "Error:  force must be > 0.";
 inline constexpr const char* kBaseExcitationMessage = "Error:  base excitation must be > 0.";
 
-// The message for an amplitude that fails its check, by excitation.
-const char* AmplitudeMessage(ExcitationKind excitation);
-
 struct ValidationResult {
   bool passed = false;
   ValidatedInputs inputs;  // meaningful only when passed

@@ -9,9 +9,6 @@ namespace cli {
 
 enum class Spacing { Log, Linear };
 
-inline constexpr std::int64_t kMinimumSweepPoints = 2;
-inline constexpr std::int64_t kMaximumSweepPoints = 10'000'000;
-
 // Empty when the range can be swept; otherwise why not, naming the option at
 // fault: a bound that is not finite, from >= to, a non-positive --from with
 // log spacing, a count of points outside 2..10,000,000.

@@ -8,6 +8,19 @@
 namespace cli {
 namespace {
 
+// The shortest text that reads back to the value; every NaN is "nan".
+void AppendShortestNumber(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += "nan";
+    return;
+  }
+  // std::to_chars without a precision is the shortest round-trip form, and
+  // it never looks at the locale.
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
 void AppendLine(std::string& out, std::initializer_list<double> numbers) {
   bool first = true;
   for (double number : numbers) {
@@ -26,18 +39,6 @@ std::string Column(std::string_view quantity, calc::UnitId unit) {
 }
 
 }  // namespace
-
-void AppendShortestNumber(std::string& out, double value) {
-  if (std::isnan(value)) {
-    out += "nan";
-    return;
-  }
-  // std::to_chars without a precision is the shortest round-trip form, and
-  // it never looks at the locale.
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
 
 std::string ShortestNumber(double value) {
   std::string text;

@@ -28,7 +28,6 @@ void AppendCsvRow(std::string& out, double frequency, const calc::DerivedQuantit
 
 // The shortest text that reads back to the value ("0.1", "1e-50", "inf",
 // "-inf"); every NaN is written "nan".
-void AppendShortestNumber(std::string& out, double value);
 std::string ShortestNumber(double value);
 
 }  // namespace cli

@@ -32,8 +32,8 @@ TEST(Catalogue, ListsHoldTheirTextsAtTheirIndicesInOrder) {
   EXPECT_EQ(Listed(kForceUnits), (Entries{{0, "N"}, {1, "lbf"}}));
   EXPECT_EQ(Listed(kAccelUnits), (Entries{{0, "G"}, {1, "m/sec^2"}, {2, "ft/sec^2"}, {3, "in/sec^2"}}));
   EXPECT_EQ(Listed(kMassUnits), (Entries{{0, "kg"}, {1, "lbm"}, {2, "slugs"}}));
-  EXPECT_EQ(Listed(ExcitationAt(ExcitationKind::AppliedForce).amplitudeUnits), Listed(kForceUnits));
-  EXPECT_EQ(Listed(ExcitationAt(ExcitationKind::BaseExcitation).amplitudeUnits), Listed(kAccelUnits));
+  EXPECT_EQ(Listed(kExcitations[0].amplitudeUnits), Listed(kForceUnits));
+  EXPECT_EQ(Listed(kExcitations[1].amplitudeUnits), Listed(kAccelUnits));
 }
 
 std::string Named(const ResponseUnits& units) {
