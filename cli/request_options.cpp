@@ -39,27 +39,23 @@ CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, std::st
   return command.add_option(name, text, description)->required()->type_name("NUMBER")->check(wholeNumber);
 }
 
-void AddSystemOptions(CLI::App& command, calc::ResponseRequest& request) {
+void AddRequestOptions(CLI::App& command, calc::ExcitationKind excitation, calc::ResponseRequest& request) {
+  request.excitation = excitation;
   AddNumberOption(command, "--q", request.qText, "Amplification factor Q (at least 0.5)");
   AddNumberOption(command, "--fn", request.naturalFrequencyText, "Natural frequency in Hz");
-}
-
-void AddExcitationFrequencyOption(CLI::App& command, calc::ResponseRequest& request) {
   AddNumberOption(command, "--f", request.excitationFrequencyText, "Excitation frequency in Hz");
-}
-
-void AddAppliedForceOptions(CLI::App& command, calc::ResponseRequest& request) {
-  AddNumberOption(command, "--force", request.amplitudeText, "Force amplitude, in the force unit");
-  AddUnitOption(command, "--force-unit", request.amplitudeUnit, calc::kForceUnits, "Unit of the force");
-  AddNumberOption(command, "--mass", request.massText, "Mass, in the mass unit");
-  AddUnitOption(command, "--mass-unit", request.massUnit, calc::kMassUnits,
-                "Unit of the mass; it also chooses the units of the response");
-}
-
-void AddBaseExcitationOptions(CLI::App& command, calc::ResponseRequest& request) {
-  AddNumberOption(command, "--accel", request.amplitudeText, "Base acceleration amplitude, in the acceleration unit");
-  AddUnitOption(command, "--accel-unit", request.amplitudeUnit, calc::kAccelUnits,
-                "Unit of the base acceleration; it also chooses the units of the response");
+  if (excitation == calc::ExcitationKind::AppliedForce) {
+    AddNumberOption(command, "--force", request.amplitudeText, "Force amplitude, in the force unit");
+    AddUnitOption(command, "--force-unit", request.amplitudeUnit, calc::kForceUnits, "Unit of the force");
+    AddNumberOption(command, "--mass", request.massText, "Mass, in the mass unit");
+    AddUnitOption(command, "--mass-unit", request.massUnit, calc::kMassUnits,
+                  "Unit of the mass; it also chooses the units of the response");
+  } else {
+    AddNumberOption(command, "--accel", request.amplitudeText,
+                    "Base acceleration amplitude, in the acceleration unit");
+    AddUnitOption(command, "--accel-unit", request.amplitudeUnit, calc::kAccelUnits,
+                  "Unit of the base acceleration; it also chooses the units of the response");
+  }
 }
 
 }  // namespace cli

@@ -31,13 +31,10 @@ int RunSingle(const SingleOptions& options) {
 }
 
 void Register(CLI::App& app, const std::string& name, const std::string& description,
-              calc::ExcitationKind excitation, void (*addAmplitudeOptions)(CLI::App&, calc::ResponseRequest&)) {
+              calc::ExcitationKind excitation) {
   auto options = std::make_shared<SingleOptions>();
-  options->request.excitation = excitation;
   CLI::App* command = app.add_subcommand(name, description);
-  AddSystemOptions(*command, options->request);
-  AddExcitationFrequencyOption(*command, options->request);
-  addAmplitudeOptions(*command, options->request);
+  AddRequestOptions(*command, excitation, options->request);
   command->add_flag("--json", options->json, "Print the outcome as one JSON object");
   command->callback([options] { EndRun(RunSingle(*options)); });
 }
@@ -46,12 +43,12 @@ void Register(CLI::App& app, const std::string& name, const std::string& descrip
 
 void RegisterForceCommand(CLI::App& app) {
   Register(app, "force", "Response of the mass to a sinusoidal force applied to it",
-                  calc::ExcitationKind::AppliedForce, AddAppliedForceOptions);
+                  calc::ExcitationKind::AppliedForce);
 }
 
 void RegisterBaseCommand(CLI::App& app) {
   Register(app, "base", "Response of the mass to a sinusoidal acceleration of the base",
-                  calc::ExcitationKind::BaseExcitation, AddBaseExcitationOptions);
+                  calc::ExcitationKind::BaseExcitation);
 }
 
 }  // namespace cli

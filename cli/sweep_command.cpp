@@ -102,16 +102,13 @@ int RunSweep(const SweepOptions& options) {
 }
 
 void AddKind(CLI::App& sweep, const std::string& name, const std::string& description,
-             calc::ExcitationKind excitation, void (*addAmplitudeOptions)(CLI::App&, calc::ResponseRequest&)) {
+             calc::ExcitationKind excitation) {
   auto options = std::make_shared<SweepOptions>();
-  options->request.excitation = excitation;
   CLI::App* command = sweep.add_subcommand(name, description);
-  AddSystemOptions(*command, options->request);
-  AddExcitationFrequencyOption(*command, options->request);
+  AddRequestOptions(*command, excitation, options->request);
   // In a sweep the request's own excitation frequency is optional: when given,
   // it is validated and marked on the plot.
   options->excitationFrequency = command->get_option("--f")->required(false);
-  addAmplitudeOptions(*command, options->request);
   AddRangeOptions(*command, *options);
   AddOutputOptions(*command, *options);
   command->callback([options] {
@@ -125,10 +122,8 @@ void AddKind(CLI::App& sweep, const std::string& name, const std::string& descri
 void RegisterSweepCommand(CLI::App& app) {
   CLI::App* sweep = app.add_subcommand("sweep", "The response over a range of excitation frequencies, as CSV");
   sweep->require_subcommand(1);
-  AddKind(*sweep, "force", "Sweep of the response to a force applied to the mass", calc::ExcitationKind::AppliedForce,
-          AddAppliedForceOptions);
-  AddKind(*sweep, "base", "Sweep of the response to an acceleration of the base", calc::ExcitationKind::BaseExcitation,
-          AddBaseExcitationOptions);
+  AddKind(*sweep, "force", "Sweep of the response to a force applied to the mass", calc::ExcitationKind::AppliedForce);
+  AddKind(*sweep, "base", "Sweep of the response to an acceleration of the base", calc::ExcitationKind::BaseExcitation);
 }
 
 }  // namespace cli

@@ -13,11 +13,6 @@
 
 namespace {
 
-using calc::AccelUnit;
-using calc::ForceUnit;
-using calc::MassUnit;
-using calc::testing::AppliedForce;
-using calc::testing::BaseExcitation;
 using cli_test::ProcessInput;
 using cli_test::RunCalc;
 using cli_test::TempFile;
@@ -33,13 +28,14 @@ std::vector<std::string> Lines(const std::string& text) {
 const char kForceLine[] = R"({"excitation":0,"qText":"7.5","naturalFrequencyText":"12.5","excitationFrequencyText":"9",)"
                           R"("amplitudeText":"2.5","massText":"1.75","amplitudeUnit":1,"massUnit":2})";
 const calc::ResponseRequest kForceRequest =
-    AppliedForce("7.5", "12.5", "9", "2.5", "1.75", ForceUnit::Lbf, MassUnit::Slugs);
+    calc::testing::AppliedForce("7.5", "12.5", "9", "2.5", "1.75", calc::ForceUnit::Lbf, calc::MassUnit::Slugs);
 
 // Base excitation in in/sec^2, with the mass unit the form leaves unselected.
 const char kBaseLine[] = R"({"excitation":1,"qText":"0.75","naturalFrequencyText":"100.5",)"
                          R"("excitationFrequencyText":"50.25","amplitudeText":"1.5","amplitudeUnit":3,"massUnit":-1})";
 const calc::ResponseRequest kBaseRequest = [] {
-  calc::ResponseRequest request = BaseExcitation("0.75", "100.5", "50.25", "1.5", AccelUnit::InchesPerSec2);
+  calc::ResponseRequest request =
+      calc::testing::BaseExcitation("0.75", "100.5", "50.25", "1.5", calc::AccelUnit::InchesPerSec2);
   request.massUnit = -1;
   return request;
 }();

@@ -13,6 +13,7 @@ struct CsvRow {
 };
 
 struct CsvTable {
+  std::string headerLine;  // the first line as written
   std::vector<std::string> header;
   std::vector<CsvRow> rows;
 };

@@ -81,9 +81,7 @@ TEST(SweepRows, AppliedForceRowsAreTheSingleCalculationsInEveryUnitSystem) {
                                            "--force-unit", c.forceUnitName, "--mass", "1.75", "--mass-unit",
                                            c.massUnitName},
                                           grid));
-      std::string header;
-      for (const std::string& name : table.header) header += (header.empty() ? "" : ",") + name;
-      EXPECT_EQ(header, "frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F," + c.units);
+      EXPECT_EQ(table.headerLine, "frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F," + c.units);
       ASSERT_EQ(table.rows.size(), std::stoul(grid[5]));  // --points N
       request.amplitudeUnit = static_cast<int>(c.forceUnit);
       request.massUnit = static_cast<int>(c.massUnit);
@@ -140,9 +138,7 @@ TEST(SweepRows, BaseExcitationRowsAreTheSingleCalculationsInEveryUnitSystem) {
       SCOPED_TRACE(c.accelUnitName + " " + grid.back());
       const CsvTable table = Sweep(Concat(
           {"sweep", "base", "--q", "0.5", "--fn", "100", "--accel", "9.81", "--accel-unit", c.accelUnitName}, grid));
-      std::string header;
-      for (const std::string& name : table.header) header += (header.empty() ? "" : ",") + name;
-      EXPECT_EQ(header, "frequency_Hz,ratio,phase_rad,phase_deg,transmissibility," + c.units);
+      EXPECT_EQ(table.headerLine, "frequency_Hz,ratio,phase_rad,phase_deg,transmissibility," + c.units);
       ASSERT_EQ(table.rows.size(), std::stoul(grid[5]));
       request.amplitudeUnit = static_cast<int>(c.accelUnit);
       for (const auto& row : table.rows) {
