@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/applied_force.h"
 
 #include <cmath>
@@ -64,9 +65,9 @@ AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, con
 ResponseReport FormatAppliedForceReport(const AppliedForceValues& v) {
   ResponseReport report;
   report.phaseText = FormatText(kPhaseFormat, {v.phaseRadians, v.phaseDegrees});
-  report.responseText = FormatText(kResponseFormat, {v.displacement, UnitSymbol(v.units.displacement), v.velocity,
-                                                     UnitSymbol(v.units.velocity), v.acceleration,
-                                                     UnitSymbol(v.units.acceleration)});
+  report.responseText =
+      FormatText(kResponseFormat, {v.displacement, UnitSymbol(v.units.displacement), v.velocity,
+                                   UnitSymbol(v.units.velocity), v.acceleration, UnitSymbol(v.units.acceleration)});
   report.magnitudeText = FormatText(kMagnitudeFormat, {v.transferMagnitude});
   report.forceRatioText = FormatText(kForceRatioFormat, {v.forceRatio});
   report.hasForceRatio = true;

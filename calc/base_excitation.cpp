@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/base_excitation.h"
 
 #include <cmath>
@@ -18,9 +19,9 @@ constexpr std::string_view kMagnitudeFormat = "Acceleration Transmissibility \r\
 ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& v) {
   ResponseReport report;
   report.phaseText = FormatText(kPhaseFormat, {v.phaseRadians, v.phaseDegrees});
-  report.responseText = FormatText(kResponseFormat, {v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
-                                                     UnitSymbol(v.units.velocity), v.displacement,
-                                                     UnitSymbol(v.units.displacement)});
+  report.responseText =
+      FormatText(kResponseFormat, {v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
+                                   UnitSymbol(v.units.velocity), v.displacement, UnitSymbol(v.units.displacement)});
   report.magnitudeText = FormatText(kMagnitudeFormat, {v.transmissibility});
   report.hasForceRatio = false;
   return report;

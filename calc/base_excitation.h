@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stationary response of the mass to a sinusoidal acceleration of the base.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records that pass between the main form (or any other front end) and the
 // calculation core, from the texts a user typed to the texts shown as results.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "batch" subcommand: JSON Lines of requests from a file or standard
 // input, one JSON line of outcome per input line on standard output.
 #pragma once

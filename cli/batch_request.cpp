@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch_request.h"
 
 #include <cstdint>
@@ -113,9 +114,9 @@ std::string ApplyIndices(const Indices& indices, ResponseRequest& request) {
   const int lastMassUnit = calc::kMassUnits[std::size(calc::kMassUnits) - 1].index;
   if (appliedForce ? !Lists(calc::kMassUnits, indices.massUnit)
                    : indices.massUnit < -1 || indices.massUnit > lastMassUnit)
-    return OutOfRange("massUnit", std::to_string(indices.massUnit),
-                      (appliedForce ? Listed(calc::kMassUnits) : "-1 to " + std::to_string(lastMassUnit)) +
-                          forExcitation);
+    return OutOfRange(
+        "massUnit", std::to_string(indices.massUnit),
+        (appliedForce ? Listed(calc::kMassUnits) : "-1 to " + std::to_string(lastMassUnit)) + forExcitation);
   request.excitation = excitation->kind;
   request.amplitudeUnit = static_cast<int>(indices.amplitudeUnit);
   request.massUnit = static_cast<int>(indices.massUnit);

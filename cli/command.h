@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every subcommand of resonax-calc has in common: the exit statuses, and
 // how a subcommand's run, carried out by its CLI11 callback, ends.
 #pragma once

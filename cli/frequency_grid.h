@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The excitation frequencies of a sweep: N points from one frequency to
 // another, evenly spaced on a logarithmic or a linear scale, both ends included.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // resonax-calc: the response calculation from a shell.
 #include <CLI/CLI.hpp>
 #include <clocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The points of a sweep that its plot draws. A plot cannot show more points
 // than it has pixels, so long sweeps are thinned run by run, keeping in each run
 // of consecutive rows the ones of smallest and largest magnitude: the

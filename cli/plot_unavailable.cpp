@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot renderer of a build without the Qt layer: sweeps still run, and a
 // plot is refused with the reason.
 #include "plot/response_plot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/request_options.h"
 
 #include <CLI/CLI.hpp>
@@ -51,8 +52,7 @@ void AddRequestOptions(CLI::App& command, calc::ExcitationKind excitation, calc:
     AddUnitOption(command, "--mass-unit", request.massUnit, calc::kMassUnits,
                   "Unit of the mass; it also chooses the units of the response");
   } else {
-    AddNumberOption(command, "--accel", request.amplitudeText,
-                    "Base acceleration amplitude, in the acceleration unit");
+    AddNumberOption(command, "--accel", request.amplitudeText, "Base acceleration amplitude, in the acceleration unit");
     AddUnitOption(command, "--accel-unit", request.amplitudeUnit, calc::kAccelUnits,
                   "Unit of the base acceleration; it also chooses the units of the response");
   }

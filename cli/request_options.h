@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line options that fill the fields of a ResponseRequest. Values of
 // number options must be wholly numbers (IsWhollyNumber); anything else is a
 // usage error naming the option, raised while parsing, before the core runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/response_sweep.h"
 
 #include <algorithm>
@@ -92,7 +93,8 @@ class SweepWriter {
 // ahead of the one being written, and written in order by the calling thread.
 class BlockPipeline {
  public:
-  BlockPipeline(std::int64_t blocks, std::int64_t workers) : blocks_(blocks), slots_(2 * workers), ready_(2 * workers) {}
+  BlockPipeline(std::int64_t blocks, std::int64_t workers)
+      : blocks_(blocks), slots_(2 * workers), ready_(2 * workers) {}
 
   // The next block for a worker to fill, once its slot is free; -1 when
   // there is none left or writing stopped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "force" and "base" subcommands: one calculation from the options, its
 // result texts on standard output.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sweep_command.h"
 
 #include <unistd.h>
@@ -44,7 +45,8 @@ void AddRangeOptions(CLI::App& command, SweepOptions& options) {
   AddNumberOption(command, "--from", options.fromText, "Lowest excitation frequency in Hz")->type_name("HZ");
   AddNumberOption(command, "--to", options.toText, "Highest excitation frequency in Hz")->type_name("HZ");
   command.add_option("--points", options.points, "Number of frequencies, both ends included (2 to 10000000)")
-      ->required()->type_name("N");
+      ->required()
+      ->type_name("N");
   command.add_option("--spacing", options.spacingName, "Spacing of the frequencies")
       ->type_name("SPACING")
       ->check(CLI::IsMember({"log", "linear"}))
@@ -53,13 +55,17 @@ void AddRangeOptions(CLI::App& command, SweepOptions& options) {
 
 void AddOutputOptions(CLI::App& command, SweepOptions& options) {
   const CLI::Validator plotPath(
-      [](std::string& value) { return IsPlotPath(value) ? std::string() : "'" + value + "' does not end in .svg or .png"; },
+      [](std::string& value) {
+        return IsPlotPath(value) ? std::string() : "'" + value + "' does not end in .svg or .png";
+      },
       "");
-  options.output = command.add_option("--output", options.outputPath, "Write the CSV to FILE instead of standard output")
-                       ->type_name("FILE");
-  options.plot = command.add_option("--plot", options.plotPath, "Also draw magnitude and phase into FILE (.svg or .png)")
-                     ->type_name("FILE")
-                     ->check(plotPath);
+  options.output =
+      command.add_option("--output", options.outputPath, "Write the CSV to FILE instead of standard output")
+          ->type_name("FILE");
+  options.plot =
+      command.add_option("--plot", options.plotPath, "Also draw magnitude and phase into FILE (.svg or .png)")
+          ->type_name("FILE")
+          ->check(plotPath);
 }
 
 int RunSweep(const SweepOptions& options) {
@@ -91,8 +97,8 @@ int RunSweep(const SweepOptions& options) {
     }
   }
   if (plotting) {
-    const std::string error =
-        DrawSweepPlot(options.request, validation.result.inputs, validation.excitationFrequency, points, options.plotPath);
+    const std::string error = DrawSweepPlot(options.request, validation.result.inputs, validation.excitationFrequency,
+                                            points, options.plotPath);
     if (!error.empty()) {
       std::cerr << "resonax-calc: " << error << '\n';
       return FinishOutput(kExitUsageError);

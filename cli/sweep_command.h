@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "sweep" subcommand: the response over a range of excitation frequencies
 // as CSV, and optionally as a plot.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV form of a sweep: a header naming each column with its unit, then one
 // line per frequency, the numbers in the shortest form that reads back to the
 // same double, whatever the process locale is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sweep_plot.h"
 
 #include <span>
@@ -27,8 +28,7 @@ std::string Title(const calc::ResponseRequest& request, const calc::ValidatedInp
     excitation = "Base acceleration " + ShortestNumber(inputs.amplitude) + " " +
                  UnitName(calc::kAccelUnits, request.amplitudeUnit);
   if (excitationFrequency) excitation += " at f = " + ShortestNumber(*excitationFrequency) + " Hz";
-  return "Q = " + ShortestNumber(inputs.q) + ", fn = " + ShortestNumber(inputs.naturalFrequency) + " Hz, " +
-         excitation;
+  return "Q = " + ShortestNumber(inputs.q) + ", fn = " + ShortestNumber(inputs.naturalFrequency) + " Hz, " + excitation;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two panels of a response figure, magnitude above phase, as charts laid
 // out in one scene of the figure's size.
 #pragma once

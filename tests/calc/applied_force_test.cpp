@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,8 +13,8 @@
 namespace calc {
 namespace {
 
-using testing::Field;
 using testing::AppliedForce;
+using testing::Field;
 
 // The printed numbers of one row; each is right-aligned in ten characters.
 struct AppliedForceRow {
@@ -35,8 +36,8 @@ TEST_P(AppliedForceExample, PrintsTheWorkedExampleTexts) {
   const CalculationOutcome outcome = CalculateResponse(row.request);
   ASSERT_TRUE(outcome.succeeded) << outcome.errorText;
   const ResponseReport& r = outcome.report;
-  EXPECT_EQ(r.phaseText, "Phase Angle \r\n (Displacement lags Force)\r\n\r\n =" + Field(row.rad) + " rad \r\n =" +
-                             Field(row.deg) + " deg");
+  EXPECT_EQ(r.phaseText, "Phase Angle \r\n (Displacement lags Force)\r\n\r\n =" + Field(row.rad) +
+                             " rad \r\n =" + Field(row.deg) + " deg");
   EXPECT_EQ(r.responseText, "Response \r\n\r\n Displacement =\t" + Field(row.x) + " " + row.xUnit +
                                 " \r\n Velocity =\t" + Field(row.v) + " " + row.vUnit + " \r\n Acceleration =\t" +
                                 Field(row.a) + " " + row.aUnit);
@@ -47,30 +48,30 @@ TEST_P(AppliedForceExample, PrintsTheWorkedExampleTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, AppliedForceExample,
-    ::testing::Values(
-        AppliedForceRow{AppliedForce("10", "10", "5", "1", "1"), "0.0666", "3.81", "0.337", "mm", "0.0106", "m/sec",
-                        "0.333", "m/sec^2", "1.33", "1.33"},
-        AppliedForceRow{AppliedForce("10", "10", "10", "1", "1"), "1.57", "90", "2.53", "mm", "0.159", "m/sec", "10",
-                        "m/sec^2", "10", "10"},
-        AppliedForceRow{AppliedForce("0.5", "10", "30", "100", "2"), "2.5", "143", "1.27", "mm", "0.239", "m/sec",
-                        "45", "m/sec^2", "0.1", "0.608"},
-        AppliedForceRow{AppliedForce("5", "20", "25", "10", "50", ForceUnit::Lbf, MassUnit::Lbm), "2.72", "156", "0.00794", "inches", "1.25",
-                        "in/sec", "0.508", "G", "1.62", "1.67"},
-        AppliedForceRow{AppliedForce("10", "10", "5", "1", "1", ForceUnit::N, MassUnit::Lbm), "0.0666", "3.81", "0.0292", "inches", "0.919",
-                        "in/sec", "0.0748", "G", "1.33", "1.33"},
-        AppliedForceRow{AppliedForce("10", "10", "5", "1", "1", ForceUnit::Lbf, MassUnit::Kg), "0.0666", "3.81", "1.5", "mm", "0.0471",
-                        "m/sec", "1.48", "m/sec^2", "1.33", "1.33"},
-        // 50 lbm is 50 / 32.17 slugs: the same response.
-        AppliedForceRow{AppliedForce("5", "20", "25", "10", "1.554243083618278", ForceUnit::Lbf, MassUnit::Slugs), "2.72", "156", "0.00794",
-                        "inches", "1.25", "in/sec", "0.508", "G", "1.62", "1.67"},
-        // A negated mass negates the response only.
-        AppliedForceRow{AppliedForce("10", "10", "5", "1", "-1"), "0.0666", "3.81", "-0.337", "mm", "-0.0106",
-                        "m/sec", "-0.333", "m/sec^2", "1.33", "1.33"},
-        // A zero or empty mass divides by zero; the other texts stay normal.
-        AppliedForceRow{AppliedForce("10", "10", "5", "1", "0"), "0.0666", "3.81", "inf", "mm", "inf", "m/sec", "inf",
-                        "m/sec^2", "1.33", "1.33"},
-        AppliedForceRow{AppliedForce("10", "10", "5", "1", ""), "0.0666", "3.81", "inf", "mm", "inf", "m/sec", "inf",
-                        "m/sec^2", "1.33", "1.33"}));
+    ::testing::Values(AppliedForceRow{AppliedForce("10", "10", "5", "1", "1"), "0.0666", "3.81", "0.337", "mm",
+                                      "0.0106", "m/sec", "0.333", "m/sec^2", "1.33", "1.33"},
+                      AppliedForceRow{AppliedForce("10", "10", "10", "1", "1"), "1.57", "90", "2.53", "mm", "0.159",
+                                      "m/sec", "10", "m/sec^2", "10", "10"},
+                      AppliedForceRow{AppliedForce("0.5", "10", "30", "100", "2"), "2.5", "143", "1.27", "mm", "0.239",
+                                      "m/sec", "45", "m/sec^2", "0.1", "0.608"},
+                      AppliedForceRow{AppliedForce("5", "20", "25", "10", "50", ForceUnit::Lbf, MassUnit::Lbm), "2.72",
+                                      "156", "0.00794", "inches", "1.25", "in/sec", "0.508", "G", "1.62", "1.67"},
+                      AppliedForceRow{AppliedForce("10", "10", "5", "1", "1", ForceUnit::N, MassUnit::Lbm), "0.0666",
+                                      "3.81", "0.0292", "inches", "0.919", "in/sec", "0.0748", "G", "1.33", "1.33"},
+                      AppliedForceRow{AppliedForce("10", "10", "5", "1", "1", ForceUnit::Lbf, MassUnit::Kg), "0.0666",
+                                      "3.81", "1.5", "mm", "0.0471", "m/sec", "1.48", "m/sec^2", "1.33", "1.33"},
+                      // 50 lbm is 50 / 32.17 slugs: the same response.
+                      AppliedForceRow{
+                          AppliedForce("5", "20", "25", "10", "1.554243083618278", ForceUnit::Lbf, MassUnit::Slugs),
+                          "2.72", "156", "0.00794", "inches", "1.25", "in/sec", "0.508", "G", "1.62", "1.67"},
+                      // A negated mass negates the response only.
+                      AppliedForceRow{AppliedForce("10", "10", "5", "1", "-1"), "0.0666", "3.81", "-0.337", "mm",
+                                      "-0.0106", "m/sec", "-0.333", "m/sec^2", "1.33", "1.33"},
+                      // A zero or empty mass divides by zero; the other texts stay normal.
+                      AppliedForceRow{AppliedForce("10", "10", "5", "1", "0"), "0.0666", "3.81", "inf", "mm", "inf",
+                                      "m/sec", "inf", "m/sec^2", "1.33", "1.33"},
+                      AppliedForceRow{AppliedForce("10", "10", "5", "1", ""), "0.0666", "3.81", "inf", "mm", "inf",
+                                      "m/sec", "inf", "m/sec^2", "1.33", "1.33"}));
 
 TEST(AppliedForce, FirstRowSpelledOutCharacterByCharacter) {
   const ResponseReport r = CalculateResponse(AppliedForce("10", "10", "5", "1", "1")).report;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,8 +13,8 @@
 namespace calc {
 namespace {
 
-using testing::Field;
 using testing::BaseExcitation;
+using testing::Field;
 
 struct BaseExcitationRow {
   ResponseRequest request;
@@ -45,18 +46,17 @@ TEST_P(BaseExcitationExample, PrintsTheWorkedExampleTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, BaseExcitationExample,
-    ::testing::Values(
-        BaseExcitationRow{BaseExcitation("10", "100", "50", "1", AccelUnit::G), "0.0166", "0.952", "1.33", "G", "1.64", "in/sec",
-                          "0.00521", "inches", "1.33"},
-        BaseExcitationRow{BaseExcitation("10", "10", "10", "9.81", AccelUnit::MetresPerSec2), "1.47", "84.3", "98.6", "m/sec^2", "1.57",
-                          "m/sec", "25", "mm", "10"},
-        BaseExcitationRow{BaseExcitation("10", "100", "200", "1", AccelUnit::FeetPerSec2), "2.88", "165", "0.339", "ft/sec^2", "0.00324",
-                          "in/sec", "2.58e-06", "inches", "0.339"},
-        BaseExcitationRow{BaseExcitation("0.5", "100", "100", "1", AccelUnit::InchesPerSec2), "0.464", "26.6", "1.12", "in/sec^2", "0.00178",
-                          "in/sec", "2.83e-06", "inches", "1.12"},
-        // At rho = sqrt 2 the transmissibility is 1 for every Q.
-        BaseExcitationRow{BaseExcitation("10", "100", "141.4213562", "1", AccelUnit::G), "2.86", "164", "1", "G", "0.434",
-                          "in/sec", "0.000489", "inches", "1"}));
+    ::testing::Values(BaseExcitationRow{BaseExcitation("10", "100", "50", "1", AccelUnit::G), "0.0166", "0.952", "1.33",
+                                        "G", "1.64", "in/sec", "0.00521", "inches", "1.33"},
+                      BaseExcitationRow{BaseExcitation("10", "10", "10", "9.81", AccelUnit::MetresPerSec2), "1.47",
+                                        "84.3", "98.6", "m/sec^2", "1.57", "m/sec", "25", "mm", "10"},
+                      BaseExcitationRow{BaseExcitation("10", "100", "200", "1", AccelUnit::FeetPerSec2), "2.88", "165",
+                                        "0.339", "ft/sec^2", "0.00324", "in/sec", "2.58e-06", "inches", "0.339"},
+                      BaseExcitationRow{BaseExcitation("0.5", "100", "100", "1", AccelUnit::InchesPerSec2), "0.464",
+                                        "26.6", "1.12", "in/sec^2", "0.00178", "in/sec", "2.83e-06", "inches", "1.12"},
+                      // At rho = sqrt 2 the transmissibility is 1 for every Q.
+                      BaseExcitationRow{BaseExcitation("10", "100", "141.4213562", "1", AccelUnit::G), "2.86", "164",
+                                        "1", "G", "0.434", "in/sec", "0.000489", "inches", "1"}));
 
 TEST(BaseExcitation, FirstRowResponseSpelledOut) {
   const ResponseReport r = CalculateResponse(BaseExcitation("10", "100", "50", "1")).report;

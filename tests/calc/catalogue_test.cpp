@@ -53,8 +53,7 @@ TEST(Catalogue, TheMassUnitChoosesTheUnitsOfAnAppliedForcesResponse) {
 TEST(Catalogue, BaseExcitationKeepsTheInputsAccelerationUnit) {
   using testing::BaseExcitation;
   EXPECT_EQ(Named(BaseExcitationUnits(BaseExcitation("", "", "", "", AccelUnit::G))), "inches in/sec G");
-  EXPECT_EQ(Named(BaseExcitationUnits(BaseExcitation("", "", "", "", AccelUnit::MetresPerSec2))),
-            "mm m/sec m/sec^2");
+  EXPECT_EQ(Named(BaseExcitationUnits(BaseExcitation("", "", "", "", AccelUnit::MetresPerSec2))), "mm m/sec m/sec^2");
   EXPECT_EQ(Named(BaseExcitationUnits(BaseExcitation("", "", "", "", AccelUnit::FeetPerSec2))),
             "inches in/sec ft/sec^2");
   EXPECT_EQ(Named(BaseExcitationUnits(BaseExcitation("", "", "", "", AccelUnit::InchesPerSec2))),

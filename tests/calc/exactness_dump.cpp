@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the bit patterns of every number the core computes over a fixed grid
 // of requests, and the texts' lengths. The test command runs it from a Release
 // and a sanitizer (Debug) build and requires the two outputs to be identical.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds requests the way the form fills them, and the printed number fields
 // of the expected texts, for table-driven tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unit indices outside the lists still give complete reports with defined texts:
 // an unknown mass unit is taken as "kg" (as an unknown force unit is taken as
 // newtons), an unknown acceleration unit as "G".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // resonax-calc batch: one output line per input line, in order, whatever the
 // input holds.
 #include <gtest/gtest.h>
@@ -25,8 +26,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Every field with a value of its own, so that fields swapped would show.
-const char kForceLine[] = R"({"excitation":0,"qText":"7.5","naturalFrequencyText":"12.5","excitationFrequencyText":"9",)"
-                          R"("amplitudeText":"2.5","massText":"1.75","amplitudeUnit":1,"massUnit":2})";
+const char kForceLine[] =
+    R"({"excitation":0,"qText":"7.5","naturalFrequencyText":"12.5","excitationFrequencyText":"9",)"
+    R"("amplitudeText":"2.5","massText":"1.75","amplitudeUnit":1,"massUnit":2})";
 const calc::ResponseRequest kForceRequest =
     calc::testing::AppliedForce("7.5", "12.5", "9", "2.5", "1.75", calc::ForceUnit::Lbf, calc::MassUnit::Slugs);
 
@@ -118,8 +120,8 @@ TEST(BatchCommand, BytesThatAreNotUtf8MakeOneInputErrorAndTheOutputStaysText) {
   input.stdinText = std::string(R"({"qText":"1)") + "\xe9" + R"("})" + "\n" + kForceLine + "\n";
   const auto result = RunCalc({"batch"}, input);
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(Lines(result.out),
-            (std::vector<std::string>{InputError("line 1: not valid JSON (error at byte 13)"), Outcome(kForceRequest)}));
+  EXPECT_EQ(Lines(result.out), (std::vector<std::string>{InputError("line 1: not valid JSON (error at byte 13)"),
+                                                         Outcome(kForceRequest)}));
   for (unsigned char c : result.out) EXPECT_LT(c, 0x80);
 }
 

@@ -17,8 +17,8 @@ inline std::string ExpectedTerminalText(const calc::ResponseReport& report) {
     for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
     return text;
   };
-  std::string expected = lines(report.phaseText) + "\n\n" + lines(report.responseText) + "\n\n" +
-                         lines(report.magnitudeText);
+  std::string expected =
+      lines(report.phaseText) + "\n\n" + lines(report.responseText) + "\n\n" + lines(report.magnitudeText);
   if (report.hasForceRatio) expected += "\n\n" + lines(report.forceRatioText);
   return expected + "\n";
 }
@@ -27,11 +27,16 @@ inline std::string ExpectedTerminalText(const calc::ResponseReport& report) {
 inline std::string JsonString(const std::string& text) {
   std::string json = "\"";
   for (char c : text) {
-    if (c == '\r') json += "\\r";
-    else if (c == '\n') json += "\\n";
-    else if (c == '\t') json += "\\t";
-    else if (c == '"' || c == '\\') json += std::string("\\") + c;
-    else json += c;
+    if (c == '\r')
+      json += "\\r";
+    else if (c == '\n')
+      json += "\\n";
+    else if (c == '\t')
+      json += "\\t";
+    else if (c == '"' || c == '\\')
+      json += std::string("\\") + c;
+    else
+      json += c;
   }
   return json + "\"";
 }
@@ -40,10 +45,9 @@ inline std::string JsonString(const std::string& text) {
 inline std::string ExpectedJson(const calc::CalculationOutcome& outcome) {
   if (!outcome.succeeded) return R"({"succeeded":false,"errorText":)" + JsonString(outcome.errorText) + "}";
   const calc::ResponseReport& r = outcome.report;
-  return R"({"succeeded":true,"report":{"phaseText":)" + JsonString(r.phaseText) +
-         R"(,"responseText":)" + JsonString(r.responseText) + R"(,"magnitudeText":)" + JsonString(r.magnitudeText) +
-         R"(,"hasForceRatio":)" + (r.hasForceRatio ? "true" : "false") + R"(,"forceRatioText":)" +
-         JsonString(r.forceRatioText) + "}}";
+  return R"({"succeeded":true,"report":{"phaseText":)" + JsonString(r.phaseText) + R"(,"responseText":)" +
+         JsonString(r.responseText) + R"(,"magnitudeText":)" + JsonString(r.magnitudeText) + R"(,"hasForceRatio":)" +
+         (r.hasForceRatio ? "true" : "false") + R"(,"forceRatioText":)" + JsonString(r.forceRatioText) + "}}";
 }
 
 }  // namespace cli_test

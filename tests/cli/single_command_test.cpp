@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // resonax-calc force / base: the result texts, exit statuses and messages a
 // user sees.
 #include <gtest/gtest.h>
@@ -75,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{{"force", "--q", "7.5", "--fn", "12.5", "--f", "9", "--force", "2.5", "--force-unit", "lbf",
                      "--mass", "1.75", "--mass-unit", "lbm"},
                     AppliedForce("7.5", "12.5", "9", "2.5", "1.75", ForceUnit::Lbf, MassUnit::Lbm)},
-        RequestCase{{"force", "--q", "7.5", "--fn", "12.5", "--f", "9", "--force", "2.5", "--force-unit", "N",
-                     "--mass", "1.75", "--mass-unit", "slugs"},
+        RequestCase{{"force", "--q", "7.5", "--fn", "12.5", "--f", "9", "--force", "2.5", "--force-unit", "N", "--mass",
+                     "1.75", "--mass-unit", "slugs"},
                     AppliedForce("7.5", "12.5", "9", "2.5", "1.75", ForceUnit::N, MassUnit::Slugs)},
         RequestCase{{"force", "--q", "7.5", "--fn", "12.5", "--f", "9", "--force", "2.5", "--force-unit", "lbf",
                      "--mass", "1.75", "--mass-unit", "kg"},
@@ -161,7 +162,8 @@ TEST(SingleCommand, JsonPrintsTheOutcomeAsOneObject) {
        AppliedForce("7.5", "12.5", "9", "2.5", "1.75", ForceUnit::Lbf, MassUnit::Slugs)},
       {{"base", "--q", "7.5", "--fn", "12.5", "--f", "9", "--accel", "2.5", "--accel-unit", "ft/sec^2", "--json"},
        BaseExcitation("7.5", "12.5", "9", "2.5", AccelUnit::FeetPerSec2)},
-      {{"base", "--q", "0.4", "--fn", "10", "--f", "5", "--accel", "1", "--json"}, BaseExcitation("0.4", "10", "5", "1")},
+      {{"base", "--q", "0.4", "--fn", "10", "--f", "5", "--accel", "1", "--json"},
+       BaseExcitation("0.4", "10", "5", "1")},
   };
   for (const RequestCase& c : cases) {
     const calc::CalculationOutcome outcome = calc::CalculateResponse(c.request);

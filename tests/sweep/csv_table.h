@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sweep's CSV as a reader sees it: the header's column names, and each row
 // as its field texts and their numbers.
 #pragma once

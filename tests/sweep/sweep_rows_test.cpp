@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // resonax-calc sweep: every row is the single calculation at its frequency,
 // number for number, in every unit system; the grid's ends and spacing; the CSV
 // as a reader sees it, whatever the locale.
