@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch throughput: requests per second through the batch loop, reading a
 // generated file of 100,000 lines and writing to a discarding stream.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CalculateResponse for each kind of excitation, and for a request that fails
 // validation at its last check.
 #include <benchmark/benchmark.h>

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/applied_force.h"
 
 #include <cmath>
 
+#include "calc/catalogue.h"
 #include "calc/constants.h"
 #include "calc/number_format.h"
 #include "calc/parse_number.h"
@@ -10,12 +12,6 @@
 namespace calc {
 namespace {
 
-constexpr double kPoundsForcePerNewton = 0.2248;
-constexpr double kPoundsMassPerSlug = 32.17;
-constexpr double kInchesPerSec2PerG = 386.0;
-constexpr double kMillimetresPerMetre = 1000;
-constexpr double kInchesPerFoot = 12.0;
-
 constexpr std::string_view kPhaseFormat =
     "Phase Angle \r\n (Displacement lags Force)\r\n\r\n =%10.3g rad \r\n =%10.3g deg";
 constexpr std::string_view kResponseFormat =
@@ -23,25 +19,22 @@ constexpr std::string_view kResponseFormat =
 constexpr std::string_view kMagnitudeFormat = "Transfer Magnitude kx/F \r\n\r\n =%10.3g ";
 constexpr std::string_view kForceRatioFormat = "Transmitted Force Ratio  Ft/F \r\n = %10.3g ";
 
-bool IsImperial(int massUnit) {
-  return massUnit == static_cast<int>(MassUnit::Lbm) || massUnit == static_cast<int>(MassUnit::Slugs);
-}
-
 }  // namespace
 
-ResponseLabels AppliedForceLabels(int massUnit) {
-  if (IsImperial(massUnit)) return {"inches", "in/sec", "G"};
-  return {"mm", "m/sec", "m/sec^2"};
+ResponseUnits AppliedForceUnits(const ResponseRequest& request) {
+  return SystemResponseUnits(UnitAt(kMassUnits, request.massUnit).system);
 }
 
 AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, const ValidatedInputs& inputs,
                                              const DerivedQuantities& derived) {
   AppliedForceValues out;
+  const UnitEntry& forceUnit = UnitAt(kForceUnits, request.amplitudeUnit);
+  const UnitEntry& massUnit = UnitAt(kMassUnits, request.massUnit);
   const double rho = derived.frequencyRatio;
   const double omega = derived.excitationOmega;
 
   double force = inputs.amplitude;
-  if (request.amplitudeUnit == static_cast<int>(ForceUnit::Lbf)) force = inputs.amplitude / kPoundsForcePerNewton;
+  if (forceUnit.unit == UnitId::PoundForce) force = inputs.amplitude / kPoundsForcePerNewton;
 
   const double twoZetaRho = TwoZetaRho(derived);
   out.transferMagnitude = 1.0 / std::sqrt(Square(twoZetaRho) + Square(1.0 - Square(rho)));
@@ -52,9 +45,9 @@ AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, con
   const double omegaN = kTwoPi * inputs.naturalFrequency;
   const double h = out.transferMagnitude;
 
-  if (IsImperial(request.massUnit)) {
+  if (massUnit.system == UnitSystem::Imperial) {
     force = force * kPoundsForcePerNewton;
-    if (request.massUnit == static_cast<int>(MassUnit::Lbm)) mass = mass / kPoundsMassPerSlug;
+    if (massUnit.unit == UnitId::PoundMass) mass = mass / kPoundsMassPerSlug;
     out.displacement = ((h * force) / (Square(omegaN) * mass)) * kInchesPerFoot;
     out.velocity = out.displacement * omega;
     out.acceleration = (out.velocity * omega) / kInchesPerSec2PerG;
@@ -63,10 +56,7 @@ AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, con
     out.velocity = (out.displacement * omega) / kMillimetresPerMetre;
     out.acceleration = out.velocity * omega;
   }
-  const ResponseLabels labels = AppliedForceLabels(request.massUnit);
-  out.displacementLabel = labels.displacement;
-  out.velocityLabel = labels.velocity;
-  out.accelerationLabel = labels.acceleration;
+  out.units = AppliedForceUnits(request);
 
   out.forceRatio = Transmissibility(derived);
   return out;
@@ -75,8 +65,9 @@ AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, con
 ResponseReport FormatAppliedForceReport(const AppliedForceValues& v) {
   ResponseReport report;
   report.phaseText = FormatText(kPhaseFormat, {v.phaseRadians, v.phaseDegrees});
-  report.responseText = FormatText(kResponseFormat, {v.displacement, v.displacementLabel, v.velocity,
-                                                     v.velocityLabel, v.acceleration, v.accelerationLabel});
+  report.responseText =
+      FormatText(kResponseFormat, {v.displacement, UnitSymbol(v.units.displacement), v.velocity,
+                                   UnitSymbol(v.units.velocity), v.acceleration, UnitSymbol(v.units.acceleration)});
   report.magnitudeText = FormatText(kMagnitudeFormat, {v.transferMagnitude});
   report.forceRatioText = FormatText(kForceRatioFormat, {v.forceRatio});
   report.hasForceRatio = true;

@@ -1,14 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stationary response of the mass to a sinusoidal force applied to it.
 #pragma once
 
-#include <string_view>
-
+#include "calc/catalogue.h"
 #include "calc/records.h"
 
 namespace calc {
 
 // Every number of one applied-force calculation, in the unit system that the
-// mass unit chooses, with that system's labels.
+// mass unit chooses, with that system's units.
 struct AppliedForceValues {
   double transferMagnitude = 0.0;  // H = kx/F
   double phaseRadians = 0.0;       // displacement lags force
@@ -17,18 +17,11 @@ struct AppliedForceValues {
   double velocity = 0.0;           // v
   double acceleration = 0.0;       // a
   double forceRatio = 0.0;         // T = Ft/F
-  std::string_view displacementLabel;
-  std::string_view velocityLabel;
-  std::string_view accelerationLabel;
+  ResponseUnits units{};           // those of the mass unit's system
 };
 
-// The unit labels (displacement, velocity, acceleration) of a mass unit. Any
-// index other than "lbm" (1) or "slugs" (2) is taken as "kg", as any force unit
-// other than "lbf" is taken as newtons.
-struct ResponseLabels {
-  std::string_view displacement, velocity, acceleration;
-};
-ResponseLabels AppliedForceLabels(int massUnit);
+// The units of the response: those of the mass unit's system.
+ResponseUnits AppliedForceUnits(const ResponseRequest& request);
 
 AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, const ValidatedInputs& inputs,
                                              const DerivedQuantities& derived);

@@ -1,16 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/base_excitation.h"
 
 #include <cmath>
 
+#include "calc/catalogue.h"
 #include "calc/number_format.h"
 #include "calc/sdof_terms.h"
 
 namespace calc {
 namespace {
-
-constexpr double kInchesPerSec2PerG = 386.0;
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kMillimetresPerMetre = 1000;
 
 constexpr std::string_view kPhaseFormat =
     "Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =%10.3g rad \r\n =%10.3g deg";
@@ -18,17 +16,30 @@ constexpr std::string_view kResponseFormat =
     "Response \r\n\r\n Acceleration =\t%10.3g %s \r\n Velocity =\t%10.3g %s \r\n Displacement =\t%10.3g %s";
 constexpr std::string_view kMagnitudeFormat = "Acceleration Transmissibility \r\nMagnitude \r\n\r\n =%10.3g ";
 
+ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& v) {
+  ResponseReport report;
+  report.phaseText = FormatText(kPhaseFormat, {v.phaseRadians, v.phaseDegrees});
+  report.responseText =
+      FormatText(kResponseFormat, {v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
+                                   UnitSymbol(v.units.velocity), v.displacement, UnitSymbol(v.units.displacement)});
+  report.magnitudeText = FormatText(kMagnitudeFormat, {v.transmissibility});
+  report.hasForceRatio = false;
+  return report;
+}
+
 }  // namespace
 
-AccelUnit AccelUnitFromIndex(int amplitudeUnit) {
-  if (amplitudeUnit >= 0 && amplitudeUnit <= static_cast<int>(AccelUnit::InchesPerSec2))
-    return static_cast<AccelUnit>(amplitudeUnit);
-  return AccelUnit::G;
+ResponseUnits BaseExcitationUnits(const ResponseRequest& request) {
+  const UnitEntry& accelUnit = UnitAt(kAccelUnits, request.amplitudeUnit);
+  ResponseUnits units = SystemResponseUnits(accelUnit.system);
+  units.acceleration = accelUnit.unit;
+  return units;
 }
 
 BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request, const ValidatedInputs& inputs,
                                                  const DerivedQuantities& derived) {
   BaseExcitationValues out;
+  const UnitEntry& accelUnit = UnitAt(kAccelUnits, request.amplitudeUnit);
   const double rho = derived.frequencyRatio;
   const double omega = derived.excitationOmega;
 
@@ -40,47 +51,26 @@ BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request,
 
   out.acceleration = out.transmissibility * inputs.amplitude;
   const double a = out.acceleration;
-  switch (AccelUnitFromIndex(request.amplitudeUnit)) {
+  switch (static_cast<AccelUnit>(accelUnit.index)) {
     case AccelUnit::G:
       out.velocity = (a * kInchesPerSec2PerG) / omega;
       out.displacement = out.velocity / omega;
-      out.accelerationLabel = "G";
-      out.velocityLabel = "in/sec";
-      out.displacementLabel = "inches";
       break;
     case AccelUnit::MetresPerSec2:
       out.velocity = a / omega;
       out.displacement = (kMillimetresPerMetre * out.velocity) / omega;
-      out.accelerationLabel = "m/sec^2";
-      out.velocityLabel = "m/sec";
-      out.displacementLabel = "mm";
       break;
     case AccelUnit::FeetPerSec2:
       out.velocity = (a * kInchesPerFoot) / omega;
       out.displacement = out.velocity / omega;
-      out.accelerationLabel = "ft/sec^2";
-      out.velocityLabel = "in/sec";
-      out.displacementLabel = "inches";
       break;
     case AccelUnit::InchesPerSec2:
       out.velocity = a / omega;
       out.displacement = out.velocity / omega;
-      out.accelerationLabel = "in/sec^2";
-      out.velocityLabel = "in/sec";
-      out.displacementLabel = "inches";
       break;
   }
+  out.units = BaseExcitationUnits(request);
   return out;
-}
-
-ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& v) {
-  ResponseReport report;
-  report.phaseText = FormatText(kPhaseFormat, {v.phaseRadians, v.phaseDegrees});
-  report.responseText = FormatText(kResponseFormat, {v.acceleration, v.accelerationLabel, v.velocity,
-                                                     v.velocityLabel, v.displacement, v.displacementLabel});
-  report.magnitudeText = FormatText(kMagnitudeFormat, {v.transmissibility});
-  report.hasForceRatio = false;
-  return report;
 }
 
 ResponseReport ComputeBaseExcitationResponse(const ResponseRequest& request, const ValidatedInputs& inputs,

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stationary response of the mass to a sinusoidal acceleration of the base.
 #pragma once
 
-#include <string_view>
-
+#include "calc/catalogue.h"
 #include "calc/records.h"
 
 namespace calc {
@@ -16,21 +16,17 @@ struct BaseExcitationValues {
   double acceleration = 0.0;      // A
   double velocity = 0.0;          // V
   double displacement = 0.0;      // D
-  std::string_view accelerationLabel;
-  std::string_view velocityLabel;
-  std::string_view displacementLabel;
+  ResponseUnits units{};          // the input's unit and its system's
 };
 
-// The acceleration unit a request's index stands for. Any index outside 0..3
-// is taken as "G", the entry the form selects whenever it fills the list.
-AccelUnit AccelUnitFromIndex(int amplitudeUnit);
+// The units of the response: the acceleration in the input's unit, velocity
+// and displacement in the units of its system.
+ResponseUnits BaseExcitationUnits(const ResponseRequest& request);
 
 BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request, const ValidatedInputs& inputs,
                                                  const DerivedQuantities& derived);
 
-ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& values);
-
-// ComputeBaseExcitationValues, then FormatBaseExcitationReport: three texts,
+// ComputeBaseExcitationValues, then the report of those numbers: three texts,
 // hasForceRatio false, forceRatioText empty.
 ResponseReport ComputeBaseExcitationResponse(const ResponseRequest& request, const ValidatedInputs& inputs,
                                              const DerivedQuantities& derived);

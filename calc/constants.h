@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pi and 2 pi, computed once at start-up (static initialisation) and never changed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printing rule of the result texts: printf's %10.3g in the C locale,
 // whatever the process locale is, and the two-conversion formatter the result
 // formats are written in.

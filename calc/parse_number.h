@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to double with the semantics of atof in the C locale, whatever the
 // process locale is.
 #pragma once

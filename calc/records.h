@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records that pass between the main form (or any other front end) and the
 // calculation core, from the texts a user typed to the texts shown as results.
 #pragma once
@@ -9,7 +10,8 @@ namespace calc {
 // Each value is the index of its entry in the excitation list of the main form.
 enum class ExcitationKind { AppliedForce = 0, BaseExcitation = 1 };
 
-// Each value is the index at which the form inserts the unit's text into its list.
+// Each value is the index at which the form inserts the unit's text into its
+// list; calc/catalogue.h holds the lists.
 enum class ForceUnit { N = 0, Lbf = 1 };
 enum class AccelUnit { G = 0, MetresPerSec2 = 1, FeetPerSec2 = 2, InchesPerSec2 = 3 };
 enum class MassUnit { Kg = 0, Lbm = 1, Slugs = 2 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's entry: one ResponseRequest in, one CalculationOutcome out.
 #pragma once
 

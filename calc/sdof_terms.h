@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Terms of the single-degree-of-freedom formulas shared by both excitations,
 // each in the order and grouping the results are defined with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/validation.h"
 
 #include "calc/constants.h"
@@ -12,34 +13,40 @@ constexpr double kMinimumPositive = 1e-50;
 // Written as "passes when value >= threshold" so that a NaN fails.
 bool AtLeast(double value, double threshold) { return value >= threshold; }
 
-}  // namespace
-
+// The message for an amplitude that fails its check, by excitation.
 const char* AmplitudeMessage(ExcitationKind excitation) {
   return excitation == ExcitationKind::AppliedForce ? kForceMessage : kBaseExcitationMessage;
 }
 
+// One link of the chain: the text read, where its number goes, the least
+// value that passes and the message when it does not.
+struct Check {
+  std::string ResponseRequest::*text;
+  double ValidatedInputs::*value;
+  double threshold;
+  const char* message;
+};
+
+}  // namespace
+
 ValidationResult ValidateRequest(const ResponseRequest& request) {
+  const Check chain[] = {
+      {&ResponseRequest::qText, &ValidatedInputs::q, kMinimumQ, kQMessage},
+      {&ResponseRequest::naturalFrequencyText, &ValidatedInputs::naturalFrequency, kMinimumPositive,
+       kNaturalFrequencyMessage},
+      {&ResponseRequest::excitationFrequencyText, &ValidatedInputs::excitationFrequency, kMinimumPositive,
+       kExcitationFrequencyMessage},
+      {&ResponseRequest::amplitudeText, &ValidatedInputs::amplitude, kMinimumPositive,
+       AmplitudeMessage(request.excitation)},
+  };
   ValidationResult result;
-  ValidatedInputs& in = result.inputs;
-  in.q = ParseNumber(request.qText);
-  if (!AtLeast(in.q, kMinimumQ)) {
-    result.errorText = kQMessage;
-    return result;
-  }
-  in.naturalFrequency = ParseNumber(request.naturalFrequencyText);
-  if (!AtLeast(in.naturalFrequency, kMinimumPositive)) {
-    result.errorText = kNaturalFrequencyMessage;
-    return result;
-  }
-  in.excitationFrequency = ParseNumber(request.excitationFrequencyText);
-  if (!AtLeast(in.excitationFrequency, kMinimumPositive)) {
-    result.errorText = kExcitationFrequencyMessage;
-    return result;
-  }
-  in.amplitude = ParseNumber(request.amplitudeText);
-  if (!AtLeast(in.amplitude, kMinimumPositive)) {
-    result.errorText = AmplitudeMessage(request.excitation);
-    return result;
+  for (const Check& check : chain) {
+    double& value = result.inputs.*check.value;
+    value = ParseNumber(request.*check.text);
+    if (!AtLeast(value, check.threshold)) {
+      result.errorText = check.message;
+      return result;
+    }
   }
   result.passed = true;
   return result;

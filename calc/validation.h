@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The validation chain and the three derived quantities.
 #pragma once
 
@@ -12,9 +13,6 @@ inline constexpr const char* kNaturalFrequencyMessage = "Error:  natural frequen
 inline constexpr const char* kExcitationFrequencyMessage = "Error:  excitation frequency must be > 0.";
 inline constexpr const char* kForceMessage = "Error:  force must be > 0.";
 inline constexpr const char* kBaseExcitationMessage = "Error:  base excitation must be > 0.";
-
-// The message for an amplitude that fails its check, by excitation.
-const char* AmplitudeMessage(ExcitationKind excitation);
 
 struct ValidationResult {
   bool passed = false;

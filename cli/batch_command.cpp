@@ -1,16 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch_command.h"
 
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "cli/batch_run.h"
+#include "cli/command.h"
 
 namespace cli {
 namespace {
@@ -26,7 +26,7 @@ int RunBatchCommand(const BatchOptions& options) {
   if (fromFile) {
     file.open(options.path, std::ios::binary);
     if (!file) {
-      std::cerr << "resonax-calc: cannot open '" << options.path << "': " << std::strerror(errno) << '\n';
+      ReportCannotOpen(options.path);
       return kExitUsageError;
     }
   }
@@ -41,7 +41,7 @@ int RunBatchCommand(const BatchOptions& options) {
 
 }  // namespace
 
-RegisteredCommand RegisterBatchCommand(CLI::App& app) {
+void RegisterBatchCommand(CLI::App& app) {
   auto options = std::make_shared<BatchOptions>();
   CLI::App* command = app.add_subcommand(
       "batch",
@@ -54,7 +54,7 @@ RegisteredCommand RegisterBatchCommand(CLI::App& app) {
       "missing means empty) and amplitudeUnit, massUnit (list indices; missing means 0). Each output\n"
       "line is {\"succeeded\":true,\"report\":{...}}, {\"succeeded\":false,\"errorText\":...} or, for a\n"
       "line that is not such an object, {\"succeeded\":false,\"inputError\":\"line N: ...\"}.");
-  return {command, [options] { return RunBatchCommand(*options); }};
+  command->callback([options] { EndRun(RunBatchCommand(*options)); });
 }
 
 }  // namespace cli

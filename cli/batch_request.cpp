@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch_request.h"
 
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 
+#include "calc/catalogue.h"
 #include "cli/json_outcome.h"
 
 namespace cli {
@@ -67,33 +70,54 @@ std::string OutOfRange(std::string_view key, const std::string& value, std::stri
   return what;
 }
 
-// The values a list of the form can give, and how a message lists them.
-struct Range {
-  std::int64_t low, high;
-  std::string_view allowed;
-};
-
-constexpr Range kExcitations{0, 1, "0 (applied force) or 1 (base excitation)"};
-constexpr Range kForceUnits{0, 1, "0 (N) or 1 (lbf) for an applied force"};
-constexpr Range kAccelUnits{0, 3, "0 (G), 1 (m/sec^2), 2 (ft/sec^2) or 3 (in/sec^2) for base excitation"};
-constexpr Range kAppliedForceMassUnits{0, 2, "0 (kg), 1 (lbm) or 2 (slugs) for an applied force"};
-constexpr Range kBaseExcitationMassUnits{-1, 2, "-1 to 2 for base excitation"};
-
-std::string CheckRange(std::string_view key, std::int64_t value, const Range& range) {
-  if (value >= range.low && value <= range.high) return {};
-  return OutOfRange(key, std::to_string(value), range.allowed);
+// An entry of a list as a message names it: its number and its text.
+std::string Described(const calc::ExcitationEntry& excitation) {
+  return std::to_string(static_cast<int>(excitation.kind)) + " (" + std::string(excitation.word) + ")";
 }
 
-// Checks the indices against the lists of the form and stores them.
+std::string Described(const calc::UnitEntry& unit) {
+  return std::to_string(unit.index) + " (" + std::string(calc::UnitSymbol(unit.unit)) + ")";
+}
+
+// "0 (kg), 1 (lbm) or 2 (slugs)".
+template <class Entries>
+std::string Listed(const Entries& entries) {
+  std::string listed;
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    if (i > 0) listed += i + 1 < std::size(entries) ? ", " : " or ";
+    listed += Described(entries[i]);
+  }
+  return listed;
+}
+
+bool Lists(std::span<const calc::UnitEntry> units, std::int64_t index) {
+  for (const calc::UnitEntry& unit : units)
+    if (unit.index == index) return true;
+  return false;
+}
+
+// Checks the indices against the lists of the form and stores them: the
+// excitation list; the amplitude units that the excitation fills in; the mass
+// units, which base excitation leaves as they were: never filled (-1) or
+// with any of their entries selected.
 std::string ApplyIndices(const Indices& indices, ResponseRequest& request) {
-  const bool appliedForce = indices.excitation == 0;
-  std::string wrong = CheckRange("excitation", indices.excitation, kExcitations);
-  if (wrong.empty())
-    wrong = CheckRange("amplitudeUnit", indices.amplitudeUnit, appliedForce ? kForceUnits : kAccelUnits);
-  if (wrong.empty())
-    wrong = CheckRange("massUnit", indices.massUnit, appliedForce ? kAppliedForceMassUnits : kBaseExcitationMassUnits);
-  if (!wrong.empty()) return wrong;
-  request.excitation = calc::ExcitationFromIndex(static_cast<int>(indices.excitation));
+  const calc::ExcitationEntry* excitation = nullptr;
+  for (const calc::ExcitationEntry& entry : calc::kExcitations)
+    if (static_cast<int>(entry.kind) == indices.excitation) excitation = &entry;
+  if (excitation == nullptr)
+    return OutOfRange("excitation", std::to_string(indices.excitation), Listed(calc::kExcitations));
+  const std::string forExcitation = " for " + std::string(excitation->phrase);
+  if (!Lists(excitation->amplitudeUnits, indices.amplitudeUnit))
+    return OutOfRange("amplitudeUnit", std::to_string(indices.amplitudeUnit),
+                      Listed(excitation->amplitudeUnits) + forExcitation);
+  const bool appliedForce = excitation->kind == calc::ExcitationKind::AppliedForce;
+  const int lastMassUnit = calc::kMassUnits[std::size(calc::kMassUnits) - 1].index;
+  if (appliedForce ? !Lists(calc::kMassUnits, indices.massUnit)
+                   : indices.massUnit < -1 || indices.massUnit > lastMassUnit)
+    return OutOfRange(
+        "massUnit", std::to_string(indices.massUnit),
+        (appliedForce ? Listed(calc::kMassUnits) : "-1 to " + std::to_string(lastMassUnit)) + forExcitation);
+  request.excitation = excitation->kind;
   request.amplitudeUnit = static_cast<int>(indices.amplitudeUnit);
   request.massUnit = static_cast<int>(indices.massUnit);
   return {};

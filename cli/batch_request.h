@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of a batch: a JSON object with the ResponseRequest's own field
 // names, turned into the request the desktop form would have built.
 #pragma once

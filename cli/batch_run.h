@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch loop: JSON Lines of requests in, one JSON line of outcome out for
 // every line read, in order.
 #pragma once

@@ -1,12 +1,9 @@
-// What every subcommand of resonax-calc has in common: how it is registered
-// with the application, and the exit statuses.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every subcommand of resonax-calc has in common: the exit statuses, and
+// how a subcommand's run, carried out by its CLI11 callback, ends.
 #pragma once
 
-#include <functional>
-
-namespace CLI {
-class App;
-}
+#include <string>
 
 namespace cli {
 
@@ -14,16 +11,18 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;     // a validation failure, a bad batch line
 inline constexpr int kExitUsageError = 2;  // bad arguments, a file that cannot be read or output that cannot be written
 
-// A subcommand added to the application, with the function that carries it out
-// once the command line has been parsed and this subcommand was chosen. A new
-// subcommand lives in its own file with one Register function returning this.
-struct RegisteredCommand {
-  CLI::App* command;
-  std::function<int()> run;
-};
-
 // Flushes standard output; when anything could not be written, says so on
 // standard error and returns kExitUsageError instead of status.
 int FinishOutput(int status);
+
+// "resonax-calc: cannot open 'path': " and the reason errno gives, on
+// standard error. Like every text of resonax-calc, it is English in every
+// locale.
+void ReportCannotOpen(const std::string& path);
+
+// Ends a subcommand's run with its exit status: returns on success, otherwise
+// throws CLI::RuntimeError with the status, which main returns. The run has
+// already said what went wrong.
+void EndRun(int status);
 
 }  // namespace cli

@@ -1,9 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/frequency_grid.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace cli {
+namespace {
+
+constexpr std::int64_t kMinimumSweepPoints = 2;
+constexpr std::int64_t kMaximumSweepPoints = 10'000'000;
+
+}  // namespace
 
 std::string GridRangeError(double from, double to, std::int64_t points, Spacing spacing) {
   if (!std::isfinite(from)) return "--from must be a finite frequency";

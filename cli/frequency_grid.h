@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The excitation frequencies of a sweep: N points from one frequency to
 // another, evenly spaced on a logarithmic or a linear scale, both ends included.
 #pragma once
@@ -8,9 +9,6 @@
 namespace cli {
 
 enum class Spacing { Log, Linear };
-
-inline constexpr std::int64_t kMinimumSweepPoints = 2;
-inline constexpr std::int64_t kMaximumSweepPoints = 10'000'000;
 
 // Empty when the range can be swept; otherwise why not, naming the option at
 // fault: a bound that is not finite, from >= to, a non-positive --from with

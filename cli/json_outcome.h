@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON objects that resonax-calc writes: one per outcome, one per bad
 // batch line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a text is a number and nothing else, by the core's decimal grammar.
 #pragma once
 

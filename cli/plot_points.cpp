@@ -1,8 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/plot_points.h"
 
 #include <algorithm>
 
 namespace cli {
+namespace {
+
+// Up to this many runs; a sweep of at most twice as many rows is drawn whole.
+constexpr std::int64_t kPlotRuns = 2000;
+
+}  // namespace
 
 std::int64_t PlotRunRows(std::int64_t rows) { return std::max<std::int64_t>(1, (rows + kPlotRuns - 1) / kPlotRuns); }
 

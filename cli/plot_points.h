@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The points of a sweep that its plot draws. A plot cannot show more points
 // than it has pixels, so long sweeps are thinned run by run, keeping in each run
 // of consecutive rows the ones of smallest and largest magnitude: the
@@ -16,10 +17,9 @@ struct PlotPoint {
   double phaseDegrees = 0.0;
 };
 
-// Up to this many runs; a sweep of at most twice as many rows is drawn whole.
-inline constexpr std::int64_t kPlotRuns = 2000;
-
-// How many consecutive rows form one run for a sweep of the given size.
+// How many consecutive rows form one run for a sweep of the given size. A
+// sweep is cut into a fixed number of runs at the most, so a short one has
+// runs of one row and is drawn whole.
 std::int64_t PlotRunRows(std::int64_t rows);
 
 // Appends to kept the points of one run, in row order: all of them when the

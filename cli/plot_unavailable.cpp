@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot renderer of a build without the plots (no Qt layer, or no Qt
 // Charts): sweeps still run, and a plot is refused with the reason.
-#include "platform/plot/response_plot.h"
+#include "plot/response_plot.h"
 
 namespace plot {
 

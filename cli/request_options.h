@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line options that fill the fields of a ResponseRequest. Values of
 // number options must be wholly numbers (IsWhollyNumber); anything else is a
 // usage error naming the option, raised while parsing, before the core runs.
@@ -9,21 +10,21 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 namespace cli {
 
-// --q and --fn, required.
-void AddSystemOptions(CLI::App& command, calc::ResponseRequest& request);
+// A required option whose value must be wholly a number; the text is handed
+// on as given, for the core to read. Shown as NUMBER in the help.
+CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, std::string& text,
+                             const std::string& description);
 
-// --f, the excitation frequency in Hz, required.
-void AddExcitationFrequencyOption(CLI::App& command, calc::ResponseRequest& request);
-
-// --force (required), --force-unit N|lbf (default N), --mass (required),
-// --mass-unit kg|lbm|slugs (default kg).
-void AddAppliedForceOptions(CLI::App& command, calc::ResponseRequest& request);
-
-// --accel (required), --accel-unit G|m/sec^2|ft/sec^2|in/sec^2 (default G).
-void AddBaseExcitationOptions(CLI::App& command, calc::ResponseRequest& request);
+// The options of a request for the excitation, which it records in the
+// request: --q and --fn, then --f, the excitation frequency in Hz; then for an
+// applied force --force, --force-unit N|lbf (default N), --mass, --mass-unit
+// kg|lbm|slugs (default kg), for base excitation --accel, --accel-unit
+// G|m/sec^2|ft/sec^2|in/sec^2 (default G). All but the units are required.
+void AddRequestOptions(CLI::App& command, calc::ExcitationKind excitation, calc::ResponseRequest& request);
 
 }  // namespace cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/response_sweep.h"
 
 #include <algorithm>
@@ -21,7 +22,9 @@ struct AppliedForceSweep {
                                           const calc::DerivedQuantities& derived) {
     return calc::ComputeAppliedForceValues(request, inputs, derived);
   }
-  static std::string Header(const calc::AppliedForceValues& values) { return AppliedForceCsvHeader(values); }
+  static std::string Header(const calc::ResponseRequest& request) {
+    return AppliedForceCsvHeader(calc::AppliedForceUnits(request));
+  }
   static double Magnitude(const calc::AppliedForceValues& values) { return values.transferMagnitude; }
 };
 
@@ -30,7 +33,9 @@ struct BaseExcitationSweep {
                                             const calc::DerivedQuantities& derived) {
     return calc::ComputeBaseExcitationValues(request, inputs, derived);
   }
-  static std::string Header(const calc::BaseExcitationValues& values) { return BaseExcitationCsvHeader(values); }
+  static std::string Header(const calc::ResponseRequest& request) {
+    return BaseExcitationCsvHeader(calc::BaseExcitationUnits(request));
+  }
   static double Magnitude(const calc::BaseExcitationValues& values) { return values.transmissibility; }
 };
 
@@ -50,11 +55,7 @@ class SweepWriter {
               bool plot)
       : request_(request), inputs_(inputs), grid_(grid), plot_(plot), runRows_(PlotRunRows(grid.size())) {}
 
-  std::string Header() const {
-    calc::ValidatedInputs at = inputs_;
-    at.excitationFrequency = grid_.from();
-    return Kind::Header(Kind::Compute(request_, at, calc::DeriveQuantities(at)));
-  }
+  std::string Header() const { return Kind::Header(request_); }
 
   std::int64_t BlockRows() const { return (kBlockRows + runRows_ - 1) / runRows_ * runRows_; }
 
@@ -92,7 +93,8 @@ class SweepWriter {
 // ahead of the one being written, and written in order by the calling thread.
 class BlockPipeline {
  public:
-  BlockPipeline(std::int64_t blocks, std::int64_t workers) : blocks_(blocks), slots_(2 * workers), ready_(2 * workers) {}
+  BlockPipeline(std::int64_t blocks, std::int64_t workers)
+      : blocks_(blocks), slots_(2 * workers), ready_(2 * workers) {}
 
   // The next block for a worker to fill, once its slot is free; -1 when
   // there is none left or writing stopped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sweep: the single calculation of the core repeated at every frequency of a
 // grid, each row the numbers that calculation computes for its frequency.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/single_command.h"
 
 #include <CLI/CLI.hpp>
@@ -5,6 +6,7 @@
 #include <memory>
 
 #include "calc/response.h"
+#include "cli/command.h"
 #include "cli/json_outcome.h"
 #include "cli/request_options.h"
 #include "cli/terminal_text.h"
@@ -29,29 +31,25 @@ int RunSingle(const SingleOptions& options) {
   return FinishOutput(outcome.succeeded ? kExitSuccess : kExitFailure);
 }
 
-RegisteredCommand Register(CLI::App& app, const std::string& name, const std::string& description,
-                           calc::ExcitationKind excitation,
-                           void (*addAmplitudeOptions)(CLI::App&, calc::ResponseRequest&)) {
+void Register(CLI::App& app, const std::string& name, const std::string& description,
+              calc::ExcitationKind excitation) {
   auto options = std::make_shared<SingleOptions>();
-  options->request.excitation = excitation;
   CLI::App* command = app.add_subcommand(name, description);
-  AddSystemOptions(*command, options->request);
-  AddExcitationFrequencyOption(*command, options->request);
-  addAmplitudeOptions(*command, options->request);
+  AddRequestOptions(*command, excitation, options->request);
   command->add_flag("--json", options->json, "Print the outcome as one JSON object");
-  return {command, [options] { return RunSingle(*options); }};
+  command->callback([options] { EndRun(RunSingle(*options)); });
 }
 
 }  // namespace
 
-RegisteredCommand RegisterForceCommand(CLI::App& app) {
-  return Register(app, "force", "Response of the mass to a sinusoidal force applied to it",
-                  calc::ExcitationKind::AppliedForce, AddAppliedForceOptions);
+void RegisterForceCommand(CLI::App& app) {
+  Register(app, "force", "Response of the mass to a sinusoidal force applied to it",
+                  calc::ExcitationKind::AppliedForce);
 }
 
-RegisteredCommand RegisterBaseCommand(CLI::App& app) {
-  return Register(app, "base", "Response of the mass to a sinusoidal acceleration of the base",
-                  calc::ExcitationKind::BaseExcitation, AddBaseExcitationOptions);
+void RegisterBaseCommand(CLI::App& app) {
+  Register(app, "base", "Response of the mass to a sinusoidal acceleration of the base",
+                  calc::ExcitationKind::BaseExcitation);
 }
 
 }  // namespace cli

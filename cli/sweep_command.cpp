@@ -1,17 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sweep_command.h"
 
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "calc/parse_number.h"
-#include "cli/number_text.h"
+#include "cli/command.h"
 #include "cli/request_options.h"
 #include "cli/response_sweep.h"
 #include "cli/sweep_plot.h"
@@ -43,14 +42,11 @@ void CheckRange(SweepOptions& options) {
 }
 
 void AddRangeOptions(CLI::App& command, SweepOptions& options) {
-  const CLI::Validator wholeNumber(
-      [](std::string& value) { return IsWhollyNumber(value) ? std::string() : "'" + value + "' is not a number"; }, "");
-  command.add_option("--from", options.fromText, "Lowest excitation frequency in Hz")
-      ->required()->type_name("HZ")->check(wholeNumber);
-  command.add_option("--to", options.toText, "Highest excitation frequency in Hz")
-      ->required()->type_name("HZ")->check(wholeNumber);
+  AddNumberOption(command, "--from", options.fromText, "Lowest excitation frequency in Hz")->type_name("HZ");
+  AddNumberOption(command, "--to", options.toText, "Highest excitation frequency in Hz")->type_name("HZ");
   command.add_option("--points", options.points, "Number of frequencies, both ends included (2 to 10000000)")
-      ->required()->type_name("N");
+      ->required()
+      ->type_name("N");
   command.add_option("--spacing", options.spacingName, "Spacing of the frequencies")
       ->type_name("SPACING")
       ->check(CLI::IsMember({"log", "linear"}))
@@ -59,13 +55,17 @@ void AddRangeOptions(CLI::App& command, SweepOptions& options) {
 
 void AddOutputOptions(CLI::App& command, SweepOptions& options) {
   const CLI::Validator plotPath(
-      [](std::string& value) { return IsPlotPath(value) ? std::string() : "'" + value + "' does not end in .svg or .png"; },
+      [](std::string& value) {
+        return IsPlotPath(value) ? std::string() : "'" + value + "' does not end in .svg or .png";
+      },
       "");
-  options.output = command.add_option("--output", options.outputPath, "Write the CSV to FILE instead of standard output")
-                       ->type_name("FILE");
-  options.plot = command.add_option("--plot", options.plotPath, "Also draw magnitude and phase into FILE (.svg or .png)")
-                     ->type_name("FILE")
-                     ->check(plotPath);
+  options.output =
+      command.add_option("--output", options.outputPath, "Write the CSV to FILE instead of standard output")
+          ->type_name("FILE");
+  options.plot =
+      command.add_option("--plot", options.plotPath, "Also draw magnitude and phase into FILE (.svg or .png)")
+          ->type_name("FILE")
+          ->check(plotPath);
 }
 
 int RunSweep(const SweepOptions& options) {
@@ -80,7 +80,7 @@ int RunSweep(const SweepOptions& options) {
   if (options.output->count() > 0) {
     file.open(options.outputPath, std::ios::binary | std::ios::trunc);
     if (!file) {
-      std::cerr << "resonax-calc: cannot open '" << options.outputPath << "': " << std::strerror(errno) << '\n';
+      ReportCannotOpen(options.outputPath);
       return kExitUsageError;
     }
   }
@@ -97,8 +97,8 @@ int RunSweep(const SweepOptions& options) {
     }
   }
   if (plotting) {
-    const std::string error =
-        DrawSweepPlot(options.request, validation.result.inputs, validation.excitationFrequency, points, options.plotPath);
+    const std::string error = DrawSweepPlot(options.request, validation.result.inputs, validation.excitationFrequency,
+                                            points, options.plotPath);
     if (!error.empty()) {
       std::cerr << "resonax-calc: " << error << '\n';
       return FinishOutput(kExitUsageError);
@@ -107,35 +107,29 @@ int RunSweep(const SweepOptions& options) {
   return FinishOutput(kExitSuccess);
 }
 
-CLI::App* AddKind(CLI::App& sweep, const std::string& name, const std::string& description,
-                  calc::ExcitationKind excitation, void (*addAmplitudeOptions)(CLI::App&, calc::ResponseRequest&),
-                  const std::shared_ptr<SweepOptions>& options) {
-  options->request.excitation = excitation;
+void AddKind(CLI::App& sweep, const std::string& name, const std::string& description,
+             calc::ExcitationKind excitation) {
+  auto options = std::make_shared<SweepOptions>();
   CLI::App* command = sweep.add_subcommand(name, description);
-  AddSystemOptions(*command, options->request);
-  AddExcitationFrequencyOption(*command, options->request);
+  AddRequestOptions(*command, excitation, options->request);
   // In a sweep the request's own excitation frequency is optional: when given,
   // it is validated and marked on the plot.
   options->excitationFrequency = command->get_option("--f")->required(false);
-  addAmplitudeOptions(*command, options->request);
   AddRangeOptions(*command, *options);
   AddOutputOptions(*command, *options);
-  command->callback([options] { CheckRange(*options); });
-  return command;
+  command->callback([options] {
+    CheckRange(*options);
+    EndRun(RunSweep(*options));
+  });
 }
 
 }  // namespace
 
-RegisteredCommand RegisterSweepCommand(CLI::App& app) {
+void RegisterSweepCommand(CLI::App& app) {
   CLI::App* sweep = app.add_subcommand("sweep", "The response over a range of excitation frequencies, as CSV");
   sweep->require_subcommand(1);
-  auto force = std::make_shared<SweepOptions>();
-  auto base = std::make_shared<SweepOptions>();
-  CLI::App* forceCommand = AddKind(*sweep, "force", "Sweep of the response to a force applied to the mass",
-                                   calc::ExcitationKind::AppliedForce, AddAppliedForceOptions, force);
-  AddKind(*sweep, "base", "Sweep of the response to an acceleration of the base", calc::ExcitationKind::BaseExcitation,
-          AddBaseExcitationOptions, base);
-  return {sweep, [force, base, forceCommand] { return RunSweep(forceCommand->parsed() ? *force : *base); }};
+  AddKind(*sweep, "force", "Sweep of the response to a force applied to the mass", calc::ExcitationKind::AppliedForce);
+  AddKind(*sweep, "base", "Sweep of the response to an acceleration of the base", calc::ExcitationKind::BaseExcitation);
 }
 
 }  // namespace cli

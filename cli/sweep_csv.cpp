@@ -1,31 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sweep_csv.h"
 
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 
 namespace cli {
 namespace {
 
-void AppendLine(std::string& out, std::initializer_list<double> numbers) {
-  bool first = true;
-  for (double number : numbers) {
-    if (!first) out += ',';
-    first = false;
-    AppendShortestNumber(out, number);
-  }
-  out += '\n';
-}
-
-std::string Column(std::string_view quantity, std::string_view unit) {
-  std::string name(quantity);
-  name += '_';
-  name += unit;
-  return name;
-}
-
-}  // namespace
-
+// The shortest text that reads back to the value; every NaN is "nan".
 void AppendShortestNumber(std::string& out, double value) {
   if (std::isnan(value)) {
     out += "nan";
@@ -38,22 +22,39 @@ void AppendShortestNumber(std::string& out, double value) {
   out.append(buffer, result.ptr);
 }
 
+void AppendLine(std::string& out, std::initializer_list<double> numbers) {
+  bool first = true;
+  for (double number : numbers) {
+    if (!first) out += ',';
+    first = false;
+    AppendShortestNumber(out, number);
+  }
+  out += '\n';
+}
+
+std::string Column(std::string_view quantity, calc::UnitId unit) {
+  std::string name(quantity);
+  name += '_';
+  name += calc::UnitSymbol(unit);
+  return name;
+}
+
+}  // namespace
+
 std::string ShortestNumber(double value) {
   std::string text;
   AppendShortestNumber(text, value);
   return text;
 }
 
-std::string AppliedForceCsvHeader(const calc::AppliedForceValues& values) {
-  return "frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F," +
-         Column("displacement", values.displacementLabel) + ',' + Column("velocity", values.velocityLabel) + ',' +
-         Column("acceleration", values.accelerationLabel) + '\n';
+std::string AppliedForceCsvHeader(const calc::ResponseUnits& units) {
+  return "frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F," + Column("displacement", units.displacement) +
+         ',' + Column("velocity", units.velocity) + ',' + Column("acceleration", units.acceleration) + '\n';
 }
 
-std::string BaseExcitationCsvHeader(const calc::BaseExcitationValues& values) {
-  return "frequency_Hz,ratio,phase_rad,phase_deg,transmissibility," +
-         Column("acceleration", values.accelerationLabel) + ',' + Column("velocity", values.velocityLabel) + ',' +
-         Column("displacement", values.displacementLabel) + '\n';
+std::string BaseExcitationCsvHeader(const calc::ResponseUnits& units) {
+  return "frequency_Hz,ratio,phase_rad,phase_deg,transmissibility," + Column("acceleration", units.acceleration) +
+         ',' + Column("velocity", units.velocity) + ',' + Column("displacement", units.displacement) + '\n';
 }
 
 void AppendCsvRow(std::string& out, double frequency, const calc::DerivedQuantities& derived,

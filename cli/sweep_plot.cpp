@@ -1,42 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sweep_plot.h"
 
-#include "calc/applied_force.h"
-#include "calc/base_excitation.h"
+#include <span>
+
+#include "calc/catalogue.h"
 #include "calc/parse_number.h"
-#include "calc/validation.h"
 #include "cli/sweep_csv.h"
-#include "platform/plot/response_plot.h"
+#include "plot/response_plot.h"
 
 namespace cli {
 namespace {
 
-// The unit names of the request's lists, read the way the core reads the
-// indices: anything but "lbf" is newtons, anything but "lbm" or "slugs" is kg.
-const char* ForceUnitName(int index) { return index == static_cast<int>(calc::ForceUnit::Lbf) ? "lbf" : "N"; }
-
-const char* MassUnitName(int index) {
-  if (index == static_cast<int>(calc::MassUnit::Lbm)) return "lbm";
-  if (index == static_cast<int>(calc::MassUnit::Slugs)) return "slugs";
-  return "kg";
-}
-
-std::string AccelUnitName(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs) {
-  const calc::DerivedQuantities derived = calc::DeriveQuantities(inputs);
-  return std::string(calc::ComputeBaseExcitationValues(request, inputs, derived).accelerationLabel);
+// The unit a request's list index stands for, named as its list names it.
+std::string UnitName(std::span<const calc::UnitEntry> list, int index) {
+  return std::string(calc::UnitSymbol(calc::UnitAt(list, index).unit));
 }
 
 std::string Title(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs,
                   std::optional<double> excitationFrequency) {
   std::string excitation;
   if (request.excitation == calc::ExcitationKind::AppliedForce)
-    excitation = "Force " + ShortestNumber(inputs.amplitude) + " " + ForceUnitName(request.amplitudeUnit) +
-                 " on mass " + ShortestNumber(calc::ParseNumber(request.massText)) + " " +
-                 MassUnitName(request.massUnit);
+    excitation = "Force " + ShortestNumber(inputs.amplitude) + " " +
+                 UnitName(calc::kForceUnits, request.amplitudeUnit) + " on mass " +
+                 ShortestNumber(calc::ParseNumber(request.massText)) + " " +
+                 UnitName(calc::kMassUnits, request.massUnit);
   else
-    excitation = "Base acceleration " + ShortestNumber(inputs.amplitude) + " " + AccelUnitName(request, inputs);
+    excitation = "Base acceleration " + ShortestNumber(inputs.amplitude) + " " +
+                 UnitName(calc::kAccelUnits, request.amplitudeUnit);
   if (excitationFrequency) excitation += " at f = " + ShortestNumber(*excitationFrequency) + " Hz";
-  return "Q = " + ShortestNumber(inputs.q) + ", fn = " + ShortestNumber(inputs.naturalFrequency) + " Hz, " +
-         excitation;
+  return "Q = " + ShortestNumber(inputs.q) + ", fn = " + ShortestNumber(inputs.naturalFrequency) + " Hz, " + excitation;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure of a sweep: what its panels, marks and title say about the
 // request, handed to the plot renderer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far a long sweep has come, on standard error, for a user watching a
 // terminal. Quiet for sweeps that end within about a second and whenever
 // standard error is not a terminal, so scripts and logs never see it.

@@ -1,6 +1,22 @@
 // Choosing an excitation reshapes the input area for it; the typed texts stay.
 #include "form/response_form.h"
 
+#include <span>
+
+#include "calc/catalogue.h"
+
+namespace {
+
+// List entries go in at explicit indices, never sorted: an entry's index is
+// its unit number.
+void FillUnitList(CListBox& list, std::span<const calc::UnitEntry> units) {
+  list.ResetContent();
+  for (const calc::UnitEntry& unit : units) list.InsertString(unit.index, calc::UnitSymbol(unit.unit));
+  list.SetCurSel(0);
+}
+
+}  // namespace
+
 void CResponseForm::OnExcitationSelected() {
   HideInputControls();
   HideResults();
@@ -25,36 +41,22 @@ void CResponseForm::OnExcitationSelected() {
   }
 }
 
-// List entries go in at explicit indices, never sorted: an entry's index is
-// its unit number.
 void CResponseForm::SetUpAppliedForce() {
   m_frequencyLabel.SetWindowText("Forcing Frequency (Hz)");
   m_amplitudeLabel.SetWindowText("Applied Force");
 
-  m_amplitudeUnits.ResetContent();
-  m_amplitudeUnits.InsertString(0, "N");
-  m_amplitudeUnits.InsertString(1, "lbf");
-  m_amplitudeUnits.SetCurSel(0);
+  FillUnitList(m_amplitudeUnits, calc::kForceUnits);
 
   m_massLabel.ShowWindow(SW_SHOW);
   m_massUnits.ShowWindow(SW_SHOW);
   m_mass.ShowWindow(SW_SHOW);
 
-  m_massUnits.ResetContent();
-  m_massUnits.InsertString(0, "kg");
-  m_massUnits.InsertString(1, "lbm");
-  m_massUnits.InsertString(2, "slugs");
-  m_massUnits.SetCurSel(0);
+  FillUnitList(m_massUnits, calc::kMassUnits);
 }
 
 void CResponseForm::SetUpBaseExcitation() {
   m_frequencyLabel.SetWindowText("Base Excitation Frequency (Hz)");
   m_amplitudeLabel.SetWindowText("Base Acceleration");
 
-  m_amplitudeUnits.ResetContent();
-  m_amplitudeUnits.InsertString(0, "G");
-  m_amplitudeUnits.InsertString(1, "m/sec^2");
-  m_amplitudeUnits.InsertString(2, "ft/sec^2");
-  m_amplitudeUnits.InsertString(3, "in/sec^2");
-  m_amplitudeUnits.SetCurSel(0);
+  FillUnitList(m_amplitudeUnits, calc::kAccelUnits);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch loop over arbitrary input: every input line, whatever it holds,
 // must get exactly one output line, and the JSON written must read back.
 #include <cstddef>

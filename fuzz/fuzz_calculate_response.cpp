@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CalculateResponse over arbitrary texts and unit indices: it must never crash
 // and must always return one complete outcome.
 #include <cstddef>

@@ -1,18 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "calc/applied_force.h"
+#include "calc/catalogue.h"
 #include "calc/response.h"
 #include "calc/validation.h"
-#include "tests/calc/request_builder.h"
+#include "tests/support/request_builder.h"
 
 namespace calc {
 namespace {
 
-using testing::Field;
 using testing::AppliedForce;
+using testing::Field;
 
 // The printed numbers of one row; each is right-aligned in ten characters.
 struct AppliedForceRow {
@@ -23,7 +25,8 @@ struct AppliedForceRow {
 void PrintTo(const AppliedForceRow& row, std::ostream* os) {
   const ResponseRequest& r = row.request;
   *os << "Q " << r.qText << ", fn " << r.naturalFrequencyText << ", f " << r.excitationFrequencyText << ", F "
-      << r.amplitudeText << " unit " << r.amplitudeUnit << ", m " << r.massText << " unit " << r.massUnit;
+      << r.amplitudeText << " " << UnitSymbol(UnitAt(kForceUnits, r.amplitudeUnit).unit) << ", m " << r.massText << " "
+      << UnitSymbol(UnitAt(kMassUnits, r.massUnit).unit);
 }
 
 class AppliedForceExample : public ::testing::TestWithParam<AppliedForceRow> {};
@@ -33,8 +36,8 @@ TEST_P(AppliedForceExample, PrintsTheWorkedExampleTexts) {
   const CalculationOutcome outcome = CalculateResponse(row.request);
   ASSERT_TRUE(outcome.succeeded) << outcome.errorText;
   const ResponseReport& r = outcome.report;
-  EXPECT_EQ(r.phaseText, "Phase Angle \r\n (Displacement lags Force)\r\n\r\n =" + Field(row.rad) + " rad \r\n =" +
-                             Field(row.deg) + " deg");
+  EXPECT_EQ(r.phaseText, "Phase Angle \r\n (Displacement lags Force)\r\n\r\n =" + Field(row.rad) +
+                             " rad \r\n =" + Field(row.deg) + " deg");
   EXPECT_EQ(r.responseText, "Response \r\n\r\n Displacement =\t" + Field(row.x) + " " + row.xUnit +
                                 " \r\n Velocity =\t" + Field(row.v) + " " + row.vUnit + " \r\n Acceleration =\t" +
                                 Field(row.a) + " " + row.aUnit);
@@ -45,30 +48,30 @@ TEST_P(AppliedForceExample, PrintsTheWorkedExampleTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, AppliedForceExample,
-    ::testing::Values(
-        AppliedForceRow{AppliedForce("10", "10", "5", "1", "1"), "0.0666", "3.81", "0.337", "mm", "0.0106", "m/sec",
-                        "0.333", "m/sec^2", "1.33", "1.33"},
-        AppliedForceRow{AppliedForce("10", "10", "10", "1", "1"), "1.57", "90", "2.53", "mm", "0.159", "m/sec", "10",
-                        "m/sec^2", "10", "10"},
-        AppliedForceRow{AppliedForce("0.5", "10", "30", "100", "2"), "2.5", "143", "1.27", "mm", "0.239", "m/sec",
-                        "45", "m/sec^2", "0.1", "0.608"},
-        AppliedForceRow{AppliedForce("5", "20", "25", "10", "50", 1, 1), "2.72", "156", "0.00794", "inches", "1.25",
-                        "in/sec", "0.508", "G", "1.62", "1.67"},
-        AppliedForceRow{AppliedForce("10", "10", "5", "1", "1", 0, 1), "0.0666", "3.81", "0.0292", "inches", "0.919",
-                        "in/sec", "0.0748", "G", "1.33", "1.33"},
-        AppliedForceRow{AppliedForce("10", "10", "5", "1", "1", 1, 0), "0.0666", "3.81", "1.5", "mm", "0.0471",
-                        "m/sec", "1.48", "m/sec^2", "1.33", "1.33"},
-        // 50 lbm is 50 / 32.17 slugs: the same response.
-        AppliedForceRow{AppliedForce("5", "20", "25", "10", "1.554243083618278", 1, 2), "2.72", "156", "0.00794",
-                        "inches", "1.25", "in/sec", "0.508", "G", "1.62", "1.67"},
-        // A negated mass negates the response only.
-        AppliedForceRow{AppliedForce("10", "10", "5", "1", "-1"), "0.0666", "3.81", "-0.337", "mm", "-0.0106",
-                        "m/sec", "-0.333", "m/sec^2", "1.33", "1.33"},
-        // A zero or empty mass divides by zero; the other texts stay normal.
-        AppliedForceRow{AppliedForce("10", "10", "5", "1", "0"), "0.0666", "3.81", "inf", "mm", "inf", "m/sec", "inf",
-                        "m/sec^2", "1.33", "1.33"},
-        AppliedForceRow{AppliedForce("10", "10", "5", "1", ""), "0.0666", "3.81", "inf", "mm", "inf", "m/sec", "inf",
-                        "m/sec^2", "1.33", "1.33"}));
+    ::testing::Values(AppliedForceRow{AppliedForce("10", "10", "5", "1", "1"), "0.0666", "3.81", "0.337", "mm",
+                                      "0.0106", "m/sec", "0.333", "m/sec^2", "1.33", "1.33"},
+                      AppliedForceRow{AppliedForce("10", "10", "10", "1", "1"), "1.57", "90", "2.53", "mm", "0.159",
+                                      "m/sec", "10", "m/sec^2", "10", "10"},
+                      AppliedForceRow{AppliedForce("0.5", "10", "30", "100", "2"), "2.5", "143", "1.27", "mm", "0.239",
+                                      "m/sec", "45", "m/sec^2", "0.1", "0.608"},
+                      AppliedForceRow{AppliedForce("5", "20", "25", "10", "50", ForceUnit::Lbf, MassUnit::Lbm), "2.72",
+                                      "156", "0.00794", "inches", "1.25", "in/sec", "0.508", "G", "1.62", "1.67"},
+                      AppliedForceRow{AppliedForce("10", "10", "5", "1", "1", ForceUnit::N, MassUnit::Lbm), "0.0666",
+                                      "3.81", "0.0292", "inches", "0.919", "in/sec", "0.0748", "G", "1.33", "1.33"},
+                      AppliedForceRow{AppliedForce("10", "10", "5", "1", "1", ForceUnit::Lbf, MassUnit::Kg), "0.0666",
+                                      "3.81", "1.5", "mm", "0.0471", "m/sec", "1.48", "m/sec^2", "1.33", "1.33"},
+                      // 50 lbm is 50 / 32.17 slugs: the same response.
+                      AppliedForceRow{
+                          AppliedForce("5", "20", "25", "10", "1.554243083618278", ForceUnit::Lbf, MassUnit::Slugs),
+                          "2.72", "156", "0.00794", "inches", "1.25", "in/sec", "0.508", "G", "1.62", "1.67"},
+                      // A negated mass negates the response only.
+                      AppliedForceRow{AppliedForce("10", "10", "5", "1", "-1"), "0.0666", "3.81", "-0.337", "mm",
+                                      "-0.0106", "m/sec", "-0.333", "m/sec^2", "1.33", "1.33"},
+                      // A zero or empty mass divides by zero; the other texts stay normal.
+                      AppliedForceRow{AppliedForce("10", "10", "5", "1", "0"), "0.0666", "3.81", "inf", "mm", "inf",
+                                      "m/sec", "inf", "m/sec^2", "1.33", "1.33"},
+                      AppliedForceRow{AppliedForce("10", "10", "5", "1", ""), "0.0666", "3.81", "inf", "mm", "inf",
+                                      "m/sec", "inf", "m/sec^2", "1.33", "1.33"}));
 
 TEST(AppliedForce, FirstRowSpelledOutCharacterByCharacter) {
   const ResponseReport r = CalculateResponse(AppliedForce("10", "10", "5", "1", "1")).report;
@@ -110,9 +113,9 @@ TEST(AppliedForce, ResonanceAndCriticalDamping) {
 
 TEST(AppliedForce, PhaseMagnitudeAndForceRatioIgnoreMassForceAndUnits) {
   const ResponseReport reference = CalculateResponse(AppliedForce("7", "13", "21", "1", "1")).report;
-  for (const ResponseRequest& other : {AppliedForce("7", "13", "21", "250", "0.01", 1, 2),
-                                       AppliedForce("7", "13", "21", "3", "-8", 0, 1),
-                                       AppliedForce("7", "13", "21", "3", "abc", 1, 0)}) {
+  for (const ResponseRequest& other : {AppliedForce("7", "13", "21", "250", "0.01", ForceUnit::Lbf, MassUnit::Slugs),
+                                       AppliedForce("7", "13", "21", "3", "-8", ForceUnit::N, MassUnit::Lbm),
+                                       AppliedForce("7", "13", "21", "3", "abc", ForceUnit::Lbf, MassUnit::Kg)}) {
     const ResponseReport r = CalculateResponse(other).report;
     EXPECT_EQ(r.phaseText, reference.phaseText);
     EXPECT_EQ(r.magnitudeText, reference.magnitudeText);

@@ -1,18 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "calc/base_excitation.h"
+#include "calc/catalogue.h"
 #include "calc/response.h"
 #include "calc/validation.h"
-#include "tests/calc/request_builder.h"
+#include "tests/support/request_builder.h"
 
 namespace calc {
 namespace {
 
-using testing::Field;
 using testing::BaseExcitation;
+using testing::Field;
 
 struct BaseExcitationRow {
   ResponseRequest request;
@@ -22,7 +24,7 @@ struct BaseExcitationRow {
 void PrintTo(const BaseExcitationRow& row, std::ostream* os) {
   const ResponseRequest& r = row.request;
   *os << "Q " << r.qText << ", fn " << r.naturalFrequencyText << ", f " << r.excitationFrequencyText << ", a "
-      << r.amplitudeText << " unit " << r.amplitudeUnit;
+      << r.amplitudeText << " " << UnitSymbol(UnitAt(kAccelUnits, r.amplitudeUnit).unit);
 }
 
 class BaseExcitationExample : public ::testing::TestWithParam<BaseExcitationRow> {};
@@ -44,18 +46,17 @@ TEST_P(BaseExcitationExample, PrintsTheWorkedExampleTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, BaseExcitationExample,
-    ::testing::Values(
-        BaseExcitationRow{BaseExcitation("10", "100", "50", "1", 0), "0.0166", "0.952", "1.33", "G", "1.64", "in/sec",
-                          "0.00521", "inches", "1.33"},
-        BaseExcitationRow{BaseExcitation("10", "10", "10", "9.81", 1), "1.47", "84.3", "98.6", "m/sec^2", "1.57",
-                          "m/sec", "25", "mm", "10"},
-        BaseExcitationRow{BaseExcitation("10", "100", "200", "1", 2), "2.88", "165", "0.339", "ft/sec^2", "0.00324",
-                          "in/sec", "2.58e-06", "inches", "0.339"},
-        BaseExcitationRow{BaseExcitation("0.5", "100", "100", "1", 3), "0.464", "26.6", "1.12", "in/sec^2", "0.00178",
-                          "in/sec", "2.83e-06", "inches", "1.12"},
-        // At rho = sqrt 2 the transmissibility is 1 for every Q.
-        BaseExcitationRow{BaseExcitation("10", "100", "141.4213562", "1", 0), "2.86", "164", "1", "G", "0.434",
-                          "in/sec", "0.000489", "inches", "1"}));
+    ::testing::Values(BaseExcitationRow{BaseExcitation("10", "100", "50", "1", AccelUnit::G), "0.0166", "0.952", "1.33",
+                                        "G", "1.64", "in/sec", "0.00521", "inches", "1.33"},
+                      BaseExcitationRow{BaseExcitation("10", "10", "10", "9.81", AccelUnit::MetresPerSec2), "1.47",
+                                        "84.3", "98.6", "m/sec^2", "1.57", "m/sec", "25", "mm", "10"},
+                      BaseExcitationRow{BaseExcitation("10", "100", "200", "1", AccelUnit::FeetPerSec2), "2.88", "165",
+                                        "0.339", "ft/sec^2", "0.00324", "in/sec", "2.58e-06", "inches", "0.339"},
+                      BaseExcitationRow{BaseExcitation("0.5", "100", "100", "1", AccelUnit::InchesPerSec2), "0.464",
+                                        "26.6", "1.12", "in/sec^2", "0.00178", "in/sec", "2.83e-06", "inches", "1.12"},
+                      // At rho = sqrt 2 the transmissibility is 1 for every Q.
+                      BaseExcitationRow{BaseExcitation("10", "100", "141.4213562", "1", AccelUnit::G), "2.86", "164",
+                                        "1", "G", "0.434", "in/sec", "0.000489", "inches", "1"}));
 
 TEST(BaseExcitation, FirstRowResponseSpelledOut) {
   const ResponseReport r = CalculateResponse(BaseExcitation("10", "100", "50", "1")).report;
@@ -79,7 +80,7 @@ TEST(BaseExcitation, UnroundedValuesOfTheFirstRow) {
 
 TEST(BaseExcitation, ResonanceGivesSqrtOnePlusQSquaredAndAtanQ) {
   for (const char* q : {"0.5", "2", "10", "40"}) {
-    const ResponseRequest request = BaseExcitation(q, "10", "10", "9.81", 1);
+    const ResponseRequest request = BaseExcitation(q, "10", "10", "9.81", AccelUnit::MetresPerSec2);
     const ValidationResult v = ValidateRequest(request);
     const BaseExcitationValues values = ComputeBaseExcitationValues(request, v.inputs, DeriveQuantities(v.inputs));
     EXPECT_NEAR(values.transmissibility, std::sqrt(1.0 + v.inputs.q * v.inputs.q), 1e-12) << q;
@@ -88,12 +89,13 @@ TEST(BaseExcitation, ResonanceGivesSqrtOnePlusQSquaredAndAtanQ) {
 }
 
 TEST(BaseExcitation, UnitsScaleVelocityAndDisplacementOnly) {
-  auto values = [](int unit) {
+  auto values = [](AccelUnit unit) {
     const ResponseRequest request = BaseExcitation("10", "100", "77", "3", unit);
     const ValidationResult v = ValidateRequest(request);
     return ComputeBaseExcitationValues(request, v.inputs, DeriveQuantities(v.inputs));
   };
-  const BaseExcitationValues g = values(0), ft = values(2), in = values(3);
+  const BaseExcitationValues g = values(AccelUnit::G), ft = values(AccelUnit::FeetPerSec2),
+                             in = values(AccelUnit::InchesPerSec2);
   EXPECT_EQ(g.transmissibility, in.transmissibility);
   EXPECT_EQ(g.phaseRadians, in.phaseRadians);
   EXPECT_EQ(g.acceleration, in.acceleration);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switches the whole process to a comma-decimal locale for one test, as the
 // desktop toolkit does from the environment, and back afterwards.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the bit patterns of every number the core computes over a fixed grid
 // of requests, and the texts' lengths. The test command runs it from a Release
 // and a sanitizer (Debug) build and requires the two outputs to be identical.
@@ -7,6 +8,7 @@
 
 #include "calc/applied_force.h"
 #include "calc/base_excitation.h"
+#include "calc/catalogue.h"
 #include "calc/parse_number.h"
 #include "calc/validation.h"
 
@@ -40,19 +42,19 @@ int main() {
           const ValidationResult v = ValidateRequest(request);
           if (!v.passed) continue;
           const DerivedQuantities d = DeriveQuantities(v.inputs);
-          for (int forceUnit : {0, 1})
-            for (int massUnit : {0, 1, 2}) {
-              request.amplitudeUnit = forceUnit;
-              request.massUnit = massUnit;
+          for (const UnitEntry& forceUnit : kForceUnits)
+            for (const UnitEntry& massUnit : kMassUnits) {
+              request.amplitudeUnit = forceUnit.index;
+              request.massUnit = massUnit.index;
               const AppliedForceValues a = ComputeAppliedForceValues(request, v.inputs, d);
-              std::printf("F %s %s %s %s %d %d:", q, fn, f, amplitude, forceUnit, massUnit);
+              std::printf("F %s %s %s %s %d %d:", q, fn, f, amplitude, forceUnit.index, massUnit.index);
               PrintBits({a.transferMagnitude, a.phaseRadians, a.phaseDegrees, a.displacement, a.velocity,
                          a.acceleration, a.forceRatio});
             }
-          for (int accelUnit : {0, 1, 2, 3}) {
-            request.amplitudeUnit = accelUnit;
+          for (const UnitEntry& accelUnit : kAccelUnits) {
+            request.amplitudeUnit = accelUnit.index;
             const BaseExcitationValues b = ComputeBaseExcitationValues(request, v.inputs, d);
-            std::printf("B %s %s %s %s %d:", q, fn, f, amplitude, accelUnit);
+            std::printf("B %s %s %s %s %d:", q, fn, f, amplitude, accelUnit.index);
             PrintBits({b.transmissibility, b.phaseRadians, b.phaseDegrees, b.acceleration, b.velocity,
                        b.displacement});
           }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's squares and cubes must be the C library's pow on every build type:
 // an optimiser that folds pow(x, 2.0) into x * x changes the last bit for about
 // one argument in a thousand, and Debug and Release builds then disagree.

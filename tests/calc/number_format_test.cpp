@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,9 +20,7 @@ void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " -> \""
 
 class FormatG3Table : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatG3Table, PrintsLikePercent10Point3g) {
-  EXPECT_EQ(FormatG3(GetParam().value), GetParam().printed);
-}
+TEST_P(FormatG3Table, PrintsLikePercent10Point3g) { EXPECT_EQ(FormatG3(GetParam().value), GetParam().printed); }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -35,8 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{0.0, "         0"}, FormatCase{-0.0, "        -0"}, FormatCase{999.4, "       999"},
         // Exponent form when the rounded exponent is below -4 or at least 3.
         FormatCase{999.5, "     1e+03"}, FormatCase{1234.0, "  1.23e+03"}, FormatCase{0.0001, "    0.0001"},
-        FormatCase{0.00009999, "    0.0001"}, FormatCase{0.00009994, "  9.99e-05"}, FormatCase{2.58e-06, "  2.58e-06"}, FormatCase{1.5e100, "  1.5e+100"},
-        FormatCase{-1.23456e-300, "-1.23e-300"}, FormatCase{4.9406564584124654e-324, " 4.94e-324"},
+        FormatCase{0.00009999, "    0.0001"}, FormatCase{0.00009994, "  9.99e-05"}, FormatCase{2.58e-06, "  2.58e-06"},
+        FormatCase{1.5e100, "  1.5e+100"}, FormatCase{-1.23456e-300, "-1.23e-300"},
+        FormatCase{4.9406564584124654e-324, " 4.94e-324"},
         // Non-finite values.
         FormatCase{kInf, "       inf"}, FormatCase{-kInf, "      -inf"}, FormatCase{kNaN, "       nan"},
         FormatCase{-kNaN, "       nan"}));

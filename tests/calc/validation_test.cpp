@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "calc/response.h"
 #include "calc/validation.h"
-#include "tests/calc/request_builder.h"
+#include "tests/support/request_builder.h"
 
 namespace calc {
 namespace {
@@ -10,20 +11,23 @@ namespace {
 using testing::AppliedForce;
 using testing::BaseExcitation;
 
+// The message a case fails with, or none when it passes.
+constexpr const char* kPasses = nullptr;
+
 struct ValidationCase {
   const char* name;
   ResponseRequest request;
-  const char* message;  // nullptr: passes
+  const char* message;  // or kPasses
 };
 
-void PrintTo(const ValidationCase& c, std::ostream* os) { *os << (c.message ? c.message : "passes"); }
+void PrintTo(const ValidationCase& c, std::ostream* os) { *os << (c.message == kPasses ? "passes" : c.message); }
 
 class ValidationChain : public ::testing::TestWithParam<ValidationCase> {};
 
 TEST_P(ValidationChain, ReportsTheFirstFailureOnly) {
   const ValidationCase& c = GetParam();
   const CalculationOutcome outcome = CalculateResponse(c.request);
-  if (c.message == nullptr) {
+  if (c.message == kPasses) {
     EXPECT_TRUE(outcome.succeeded) << outcome.errorText;
     EXPECT_EQ(outcome.errorText, "");
   } else {
@@ -38,15 +42,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ValidationCase{"AllEmpty", ResponseRequest{}, "Error:  Q must be > 0.5"},
         ValidationCase{"AllEmptyBase", BaseExcitation("", "", "", ""), "Error:  Q must be > 0.5"},
-        ValidationCase{"QHalfPasses", AppliedForce("0.5", "10", "5", "1", "1"), nullptr},
+        ValidationCase{"QHalfPasses", AppliedForce("0.5", "10", "5", "1", "1"), kPasses},
         ValidationCase{"QJustBelowHalf", AppliedForce("0.4999", "10", "5", "1", "1"), "Error:  Q must be > 0.5"},
         ValidationCase{"QLetters", AppliedForce("abc", "10", "5", "1", "1"), "Error:  Q must be > 0.5"},
         ValidationCase{"QNegative", AppliedForce("-3", "10", "5", "1", "1"), "Error:  Q must be > 0.5"},
-        ValidationCase{"QBlanksThenJunk", AppliedForce("  12xyz", "10", "5", "1", "1"), nullptr},
+        ValidationCase{"QBlanksThenJunk", AppliedForce("  12xyz", "10", "5", "1", "1"), kPasses},
         ValidationCase{"QNanText", AppliedForce("nan", "10", "5", "1", "1"), "Error:  Q must be > 0.5"},
         ValidationCase{"FnZeroFirstOfThree", AppliedForce("10", "0", "0", "0", "1"),
                        "Error:  natural frequency must be > 0."},
-        ValidationCase{"FnTinyPasses", AppliedForce("10", "1e-50", "5", "1", "1"), nullptr},
+        ValidationCase{"FnTinyPasses", AppliedForce("10", "1e-50", "5", "1", "1"), kPasses},
         ValidationCase{"FnBelowTiny", AppliedForce("10", "9e-51", "5", "1", "1"),
                        "Error:  natural frequency must be > 0."},
         ValidationCase{"FEmptyAmplitudeNotExamined", AppliedForce("10", "10", "", "junk", "1"),
@@ -56,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"ForceZero", AppliedForce("10", "10", "5", "0", "1"), "Error:  force must be > 0."},
         ValidationCase{"ForceNegative", AppliedForce("10", "10", "5", "-1", "1"), "Error:  force must be > 0."},
         ValidationCase{"BaseAccelZero", BaseExcitation("10", "10", "5", "0"), "Error:  base excitation must be > 0."},
-        ValidationCase{"AmplitudeTinyPasses", BaseExcitation("10", "10", "5", "1e-50"), nullptr},
-        ValidationCase{"NegativeMassNotValidated", AppliedForce("10", "10", "5", "1", "-4"), nullptr},
-        ValidationCase{"EmptyMassNotValidated", AppliedForce("10", "10", "5", "1", ""), nullptr},
-        ValidationCase{"HugeFrequencyIsInfinityAndPasses", BaseExcitation("10", "1e999", "5", "1"), nullptr}),
+        ValidationCase{"AmplitudeTinyPasses", BaseExcitation("10", "10", "5", "1e-50"), kPasses},
+        ValidationCase{"NegativeMassNotValidated", AppliedForce("10", "10", "5", "1", "-4"), kPasses},
+        ValidationCase{"EmptyMassNotValidated", AppliedForce("10", "10", "5", "1", ""), kPasses},
+        ValidationCase{"HugeFrequencyIsInfinityAndPasses", BaseExcitation("10", "1e999", "5", "1"), kPasses}),
     [](const auto& info) { return info.param.name; });
 
 TEST(DeriveQuantities, RatioOmegaAndDamping) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // resonax-calc batch: one output line per input line, in order, whatever the
 // input holds.
 #include <gtest/gtest.h>
@@ -6,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/response.h"
+#include "tests/support/request_builder.h"
+#include "tests/cli/expected_output.h"
 #include "tests/support/run_process.h"
 
 namespace {
@@ -21,22 +25,27 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-const char kForceLine[] = R"({"excitation":0,"qText":"10","naturalFrequencyText":"10","excitationFrequencyText":"5",)"
-                          R"("amplitudeText":"1","massText":"1","amplitudeUnit":0,"massUnit":0})";
-const char kForceOutcome[] =
-    R"({"succeeded":true,"report":{"phaseText":"Phase Angle \r\n (Displacement lags Force)\r\n\r\n =    0.0666 rad )"
-    R"(\r\n =      3.81 deg","responseText":"Response \r\n\r\n Displacement =\t     0.337 mm \r\n Velocity =\t    )"
-    R"(0.0106 m/sec \r\n Acceleration =\t     0.333 m/sec^2","magnitudeText":"Transfer Magnitude kx/F \r\n\r\n =   )"
-    R"(   1.33 ","hasForceRatio":true,"forceRatioText":"Transmitted Force Ratio  Ft/F \r\n =       1.33 "}})";
+// Every field with a value of its own, so that fields swapped would show.
+const char kForceLine[] =
+    R"({"excitation":0,"qText":"7.5","naturalFrequencyText":"12.5","excitationFrequencyText":"9",)"
+    R"("amplitudeText":"2.5","massText":"1.75","amplitudeUnit":1,"massUnit":2})";
+const calc::ResponseRequest kForceRequest =
+    calc::testing::AppliedForce("7.5", "12.5", "9", "2.5", "1.75", calc::ForceUnit::Lbf, calc::MassUnit::Slugs);
 
 // Base excitation in in/sec^2, with the mass unit the form leaves unselected.
-const char kBaseLine[] = R"({"excitation":1,"qText":"10","naturalFrequencyText":"100","excitationFrequencyText":"50",)"
-                         R"("amplitudeText":"1","amplitudeUnit":3,"massUnit":-1})";
-const char kBaseOutcome[] =
-    R"({"succeeded":true,"report":{"phaseText":"Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =    )"
-    R"(0.0166 rad \r\n =     0.952 deg","responseText":"Response \r\n\r\n Acceleration =\t      1.33 in/sec^2 \r\n )"
-    R"(Velocity =\t   0.00424 in/sec \r\n Displacement =\t  1.35e-05 inches","magnitudeText":"Acceleration )"
-    R"(Transmissibility \r\nMagnitude \r\n\r\n =      1.33 ","hasForceRatio":false,"forceRatioText":""}})";
+const char kBaseLine[] = R"({"excitation":1,"qText":"0.75","naturalFrequencyText":"100.5",)"
+                         R"("excitationFrequencyText":"50.25","amplitudeText":"1.5","amplitudeUnit":3,"massUnit":-1})";
+const calc::ResponseRequest kBaseRequest = [] {
+  calc::ResponseRequest request =
+      calc::testing::BaseExcitation("0.75", "100.5", "50.25", "1.5", calc::AccelUnit::InchesPerSec2);
+  request.massUnit = -1;
+  return request;
+}();
+
+// The line the core's outcome for the request is written as.
+std::string Outcome(const calc::ResponseRequest& request) {
+  return cli_test::ExpectedJson(calc::CalculateResponse(request));
+}
 
 std::string InputError(const std::string& message) {
   return R"({"succeeded":false,"inputError":")" + message + R"("})";
@@ -47,11 +56,11 @@ TEST(BatchCommand, EveryInputLineYieldsOneOutputLineInOrder) {
     std::string input, output, error;  // error: the message on stderr, if any
   };
   const std::vector<Line> lines = {
-      {kForceLine, kForceOutcome, ""},
+      {kForceLine, Outcome(kForceRequest), ""},
       {"", InputError("line 2: blank line"), "line 2: blank line"},
       {R"({"qText":"10",)", InputError("line 3: not valid JSON (error at byte 15)"),
        "line 3: not valid JSON (error at byte 15)"},
-      {kBaseLine, kBaseOutcome, ""},
+      {kBaseLine, Outcome(kBaseRequest), ""},
       {R"(["qText","10"])", InputError("line 5: not a JSON object"), "line 5: not a JSON object"},
       {R"({"qtext":"10"})", InputError(R"(line 6: unknown key \"qtext\")"), R"(line 6: unknown key "qtext")"},
       {R"({"qText":10})", InputError(R"(line 7: \"qText\" must be a string)"), R"(line 7: "qText" must be a string)"},
@@ -74,7 +83,7 @@ TEST(BatchCommand, EveryInputLineYieldsOneOutputLineInOrder) {
       {R"({})", R"({"succeeded":false,"errorText":"Error:  Q must be > 0.5"})", ""},
       {R"({"excitation":1,"qText":"10","naturalFrequencyText":"10"})",
        R"({"succeeded":false,"errorText":"Error:  excitation frequency must be > 0."})", ""},
-      {kForceLine, kForceOutcome, ""},  // last line, without a line break
+      {kForceLine, Outcome(kForceRequest), ""},  // last line, without a line break
   };
   std::string input, expectedErr;
   std::vector<std::string> expectedOut;
@@ -97,7 +106,7 @@ TEST(BatchCommand, GoodLinesFromStandardInputExit0) {
   const auto result = RunCalc({"batch"}, input);
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   EXPECT_EQ(Lines(result.out),
-            (std::vector<std::string>{kForceOutcome, kBaseOutcome,
+            (std::vector<std::string>{Outcome(kForceRequest), Outcome(kBaseRequest),
                                       R"({"succeeded":false,"errorText":"Error:  Q must be > 0.5"})"}));
   EXPECT_EQ(result.err, "");
 
@@ -111,8 +120,8 @@ TEST(BatchCommand, BytesThatAreNotUtf8MakeOneInputErrorAndTheOutputStaysText) {
   input.stdinText = std::string(R"({"qText":"1)") + "\xe9" + R"("})" + "\n" + kForceLine + "\n";
   const auto result = RunCalc({"batch"}, input);
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(Lines(result.out),
-            (std::vector<std::string>{InputError("line 1: not valid JSON (error at byte 13)"), kForceOutcome}));
+  EXPECT_EQ(Lines(result.out), (std::vector<std::string>{InputError("line 1: not valid JSON (error at byte 13)"),
+                                                         Outcome(kForceRequest)}));
   for (unsigned char c : result.out) EXPECT_LT(c, 0x80);
 }
 
@@ -128,13 +137,18 @@ TEST(BatchCommand, UnreadableFileIsAClearErrorExit2) {
   EXPECT_EQ(directory.out, "");
 }
 
+// The command runs in the user's locale; the decimal fractions of the texts
+// still read as the core reads them, and the messages stay as they are.
 TEST(BatchCommand, CommaLocaleChangesNothing) {
   ProcessInput input;
   input.environment = {"LC_ALL=de_DE.UTF-8"};
-  input.stdinText = std::string(kBaseLine) + "\n";
+  input.stdinText = std::string(kForceLine) + "\n" + kBaseLine + "\n";
   const auto result = RunCalc({"batch"}, input);
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.out, std::string(kBaseOutcome) + "\n");
+  EXPECT_EQ(result.out, Outcome(kForceRequest) + "\n" + Outcome(kBaseRequest) + "\n");
+
+  const auto missing = RunCalc({"batch", "/nonexistent/requests.jsonl"}, input);
+  EXPECT_EQ(missing.err, "resonax-calc: cannot open '/nonexistent/requests.jsonl': No such file or directory\n");
 }
 
 }  // namespace

@@ -1,14 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // resonax-calc force / base: the result texts, exit statuses and messages a
 // user sees.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "calc/response.h"
+#include "tests/support/request_builder.h"
+#include "tests/cli/expected_output.h"
 #include "tests/support/run_process.h"
 
 namespace {
 
+using calc::AccelUnit;
+using calc::ForceUnit;
+using calc::MassUnit;
+using calc::testing::AppliedForce;
+using calc::testing::BaseExcitation;
 using cli_test::ProcessInput;
 using cli_test::RunCalc;
 using Args = std::vector<std::string>;
@@ -24,100 +34,82 @@ const char kForceExampleText[] =
     "\n"
     "Transmitted Force Ratio  Ft/F \n =       1.33 \n";
 
-const Args kBaseExample = {"base", "--q", "10", "--fn", "100", "--f", "50", "--accel", "1"};
-const char kBaseExampleText[] =
-    "Acceleration Phase Angle \n (Response lags Input)\n\n =    0.0166 rad \n =     0.952 deg\n"
-    "\n"
-    "Response \n\n Acceleration =\t      1.33 G \n Velocity =\t      1.64 in/sec \n Displacement =\t   0.00521 inches\n"
-    "\n"
-    "Acceleration Transmissibility \nMagnitude \n\n =      1.33 \n";
-
-const char kForceExampleJson[] =
-    "{\"succeeded\":true,\"report\":{"
-    "\"phaseText\":\"Phase Angle \\r\\n (Displacement lags Force)\\r\\n\\r\\n =    0.0666 rad \\r\\n =      3.81 deg\","
-    "\"responseText\":\"Response \\r\\n\\r\\n Displacement =\\t     0.337 mm \\r\\n Velocity =\\t    0.0106 m/sec "
-    "\\r\\n Acceleration =\\t     0.333 m/sec^2\","
-    "\"magnitudeText\":\"Transfer Magnitude kx/F \\r\\n\\r\\n =      1.33 \","
-    "\"hasForceRatio\":true,"
-    "\"forceRatioText\":\"Transmitted Force Ratio  Ft/F \\r\\n =       1.33 \"}}\n";
-
-TEST(SingleCommand, PrintsTheWorkedExamplesWithTerminalLineBreaksAndBlankLinesBetweenTexts) {
-  for (const auto& [args, text] : {std::pair{kForceExample, kForceExampleText}, {kBaseExample, kBaseExampleText}}) {
-    const auto result = RunCalc(args);
-    EXPECT_EQ(result.exitStatus, 0) << args[0];
-    EXPECT_EQ(result.out, text);
-    EXPECT_EQ(result.err, "");
-  }
+// The one worked example written out in full: the core's texts with the
+// terminal's line breaks and a blank line between texts.
+TEST(SingleCommand, PrintsTheWorkedExampleWithTerminalLineBreaksAndBlankLinesBetweenTexts) {
+  const auto result = RunCalc(kForceExample);
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, kForceExampleText);
+  EXPECT_EQ(result.err, "");
 }
 
-TEST(SingleCommand, UnitNamesChooseTheFormsUnitsAndLabels) {
-  struct Case {
-    Args args;
-    std::string responseLines;
-  };
-  const Case cases[] = {
-      {{"force", "--q", "5", "--fn", "20", "--f", "25", "--force", "10", "--force-unit", "lbf", "--mass", "50",
-        "--mass-unit", "lbm"},
-       " Displacement =\t   0.00794 inches \n Velocity =\t      1.25 in/sec \n Acceleration =\t     0.508 G"},
-      // 50 lbm expressed in slugs gives the same response.
-      {{"force", "--q", "5", "--fn", "20", "--f", "25", "--force", "10", "--force-unit", "lbf", "--mass",
-        "1.5542430836", "--mass-unit", "slugs"},
-       " Displacement =\t   0.00794 inches \n Velocity =\t      1.25 in/sec \n Acceleration =\t     0.508 G"},
-      {{"force", "--q", "10", "--fn", "10", "--f", "5", "--force", "1", "--force-unit", "N", "--mass", "1",
-        "--mass-unit", "lbm"},
-       " Displacement =\t    0.0292 inches \n Velocity =\t     0.919 in/sec \n Acceleration =\t    0.0748 G"},
-      {{"force", "--q", "10", "--fn", "10", "--f", "5", "--force", "1", "--force-unit", "lbf", "--mass", "1",
-        "--mass-unit", "kg"},
-       " Displacement =\t       1.5 mm \n Velocity =\t    0.0471 m/sec \n Acceleration =\t      1.48 m/sec^2"},
-      {{"base", "--q", "10", "--fn", "10", "--f", "10", "--accel", "9.81", "--accel-unit", "m/sec^2"},
-       " Acceleration =\t      98.6 m/sec^2 \n Velocity =\t      1.57 m/sec \n Displacement =\t        25 mm"},
-      {{"base", "--q", "10", "--fn", "100", "--f", "200", "--accel", "1", "--accel-unit", "ft/sec^2"},
-       " Acceleration =\t     0.339 ft/sec^2 \n Velocity =\t   0.00324 in/sec \n Displacement =\t  2.58e-06 inches"},
-      {{"base", "--q", "0.5", "--fn", "100", "--f", "100", "--accel", "1", "--accel-unit", "in/sec^2"},
-       " Acceleration =\t      1.12 in/sec^2 \n Velocity =\t   0.00178 in/sec \n Displacement =\t  2.83e-06 inches"},
-      {{"base", "--q", "10", "--fn", "100", "--f", "50", "--accel", "1", "--accel-unit", "G"},
-       " Acceleration =\t      1.33 G \n Velocity =\t      1.64 in/sec \n Displacement =\t   0.00521 inches"},
-  };
-  for (const Case& c : cases) {
-    const auto result = RunCalc(c.args);
-    EXPECT_EQ(result.exitStatus, 0) << c.responseLines;
-    EXPECT_NE(result.out.find("Response \n\n" + c.responseLines + "\n\n"), std::string::npos) << result.out;
-  }
+struct RequestCase {
+  Args args;
+  calc::ResponseRequest request;  // what the form would have handed to the core
+};
+
+void PrintTo(const RequestCase& c, std::ostream* os) {
+  for (const std::string& arg : c.args) *os << arg << ' ';
 }
 
-TEST(SingleCommand, ValuesAreHandedToTheCoreAsTyped) {
-  // Surrounding blanks, signs, exponents and a bare point are still wholly numbers.
-  const auto same = RunCalc({"force", "--q", " 10 ", "--fn", "1e1", "--f", "5.", "--force", "+1", "--mass", "1.0"});
-  EXPECT_EQ(same.exitStatus, 0) << same.err;
-  EXPECT_EQ(same.out, kForceExampleText);
-
-  // A negative mass is a value, not an option, and is not validated.
-  const auto negative = RunCalc({"force", "--q", "10", "--fn", "10", "--f", "5", "--force", "1", "--mass", "-1"});
-  EXPECT_EQ(negative.exitStatus, 0) << negative.err;
-  EXPECT_NE(negative.out.find(" Displacement =\t    -0.337 mm \n"), std::string::npos) << negative.out;
+// What the command prints for the request: the core's result texts, or its
+// message on standard error and exit status 1.
+void ExpectCoresOutcome(const cli_test::ProcessResult& result, const calc::ResponseRequest& request) {
+  const calc::CalculationOutcome outcome = calc::CalculateResponse(request);
+  EXPECT_EQ(result.exitStatus, outcome.succeeded ? 0 : 1);
+  EXPECT_EQ(result.out, outcome.succeeded ? cli_test::ExpectedTerminalText(outcome.report) : "");
+  EXPECT_EQ(result.err, outcome.succeeded ? "" : outcome.errorText + "\n");
 }
 
-TEST(SingleCommand, ValidationFailurePrintsTheCoresMessageOnStderrAndExits1) {
-  struct Case {
-    Args args;
-    std::string message;
-  };
-  const Case cases[] = {
-      {{"force", "--q", "0.4999", "--fn", "10", "--f", "5", "--force", "1", "--mass", "1"},
-       "Error:  Q must be > 0.5\n"},
-      {{"force", "--q", "-3", "--fn", "10", "--f", "5", "--force", "1", "--mass", "1"}, "Error:  Q must be > 0.5\n"},
-      {{"base", "--q", "10", "--fn", "9e-51", "--f", "0", "--accel", "0"}, "Error:  natural frequency must be > 0.\n"},
-      {{"base", "--q", "10", "--fn", "10", "--f", "0", "--accel", "1"}, "Error:  excitation frequency must be > 0.\n"},
-      {{"force", "--q", "10", "--fn", "10", "--f", "5", "--force", "0", "--mass", "1"}, "Error:  force must be > 0.\n"},
-      {{"base", "--q", "10", "--fn", "10", "--f", "5", "--accel", "-1"}, "Error:  base excitation must be > 0.\n"},
-  };
-  for (const Case& c : cases) {
-    const auto result = RunCalc(c.args);
-    EXPECT_EQ(result.exitStatus, 1) << c.message;
-    EXPECT_EQ(result.err, c.message);
-    EXPECT_EQ(result.out, "");
-  }
+class SingleCommandRequest : public ::testing::TestWithParam<RequestCase> {};
+
+TEST_P(SingleCommandRequest, OptionsFillTheRequestTheFormWouldBuild) {
+  ExpectCoresOutcome(RunCalc(GetParam().args), GetParam().request);
 }
+
+// Every field has a value of its own, so that options swapped would show.
+INSTANTIATE_TEST_SUITE_P(
+    Options, SingleCommandRequest,
+    ::testing::Values(
+        RequestCase{{"force", "--q", "7.5", "--fn", "12.5", "--f", "9", "--force", "2.5", "--mass", "1.75"},
+                    AppliedForce("7.5", "12.5", "9", "2.5", "1.75", ForceUnit::N, MassUnit::Kg)},
+        RequestCase{{"force", "--q", "7.5", "--fn", "12.5", "--f", "9", "--force", "2.5", "--force-unit", "lbf",
+                     "--mass", "1.75", "--mass-unit", "lbm"},
+                    AppliedForce("7.5", "12.5", "9", "2.5", "1.75", ForceUnit::Lbf, MassUnit::Lbm)},
+        RequestCase{{"force", "--q", "7.5", "--fn", "12.5", "--f", "9", "--force", "2.5", "--force-unit", "N", "--mass",
+                     "1.75", "--mass-unit", "slugs"},
+                    AppliedForce("7.5", "12.5", "9", "2.5", "1.75", ForceUnit::N, MassUnit::Slugs)},
+        RequestCase{{"force", "--q", "7.5", "--fn", "12.5", "--f", "9", "--force", "2.5", "--force-unit", "lbf",
+                     "--mass", "1.75", "--mass-unit", "kg"},
+                    AppliedForce("7.5", "12.5", "9", "2.5", "1.75", ForceUnit::Lbf, MassUnit::Kg)},
+        RequestCase{{"base", "--q", "7.5", "--fn", "12.5", "--f", "9", "--accel", "2.5"},
+                    BaseExcitation("7.5", "12.5", "9", "2.5", AccelUnit::G)},
+        RequestCase{{"base", "--q", "7.5", "--fn", "12.5", "--f", "9", "--accel", "2.5", "--accel-unit", "G"},
+                    BaseExcitation("7.5", "12.5", "9", "2.5", AccelUnit::G)},
+        RequestCase{{"base", "--q", "7.5", "--fn", "12.5", "--f", "9", "--accel", "2.5", "--accel-unit", "m/sec^2"},
+                    BaseExcitation("7.5", "12.5", "9", "2.5", AccelUnit::MetresPerSec2)},
+        RequestCase{{"base", "--q", "7.5", "--fn", "12.5", "--f", "9", "--accel", "2.5", "--accel-unit", "ft/sec^2"},
+                    BaseExcitation("7.5", "12.5", "9", "2.5", AccelUnit::FeetPerSec2)},
+        RequestCase{{"base", "--q", "7.5", "--fn", "12.5", "--f", "9", "--accel", "2.5", "--accel-unit", "in/sec^2"},
+                    BaseExcitation("7.5", "12.5", "9", "2.5", AccelUnit::InchesPerSec2)},
+        // Surrounding blanks, signs, exponents and a bare point are still wholly
+        // numbers, handed to the core as typed.
+        RequestCase{{"force", "--q", " 10 ", "--fn", "1e1", "--f", "5.", "--force", "+1", "--mass", "1.0"},
+                    AppliedForce(" 10 ", "1e1", "5.", "+1", "1.0")},
+        // A negative mass is a value, not an option, and is not validated.
+        RequestCase{{"force", "--q", "7.5", "--fn", "12.5", "--f", "9", "--force", "2.5", "--mass", "-1"},
+                    AppliedForce("7.5", "12.5", "9", "2.5", "-1")},
+        // Each validation failure: the core's message on stderr, exit 1.
+        RequestCase{{"force", "--q", "0.4999", "--fn", "10", "--f", "5", "--force", "1", "--mass", "1"},
+                    AppliedForce("0.4999", "10", "5", "1", "1")},
+        RequestCase{{"base", "--q", "10", "--fn", "9e-51", "--f", "0", "--accel", "0"},
+                    BaseExcitation("10", "9e-51", "0", "0")},
+        RequestCase{{"base", "--q", "10", "--fn", "10", "--f", "0", "--accel", "1"},
+                    BaseExcitation("10", "10", "0", "1")},
+        RequestCase{{"force", "--q", "10", "--fn", "10", "--f", "5", "--force", "0", "--mass", "1"},
+                    AppliedForce("10", "10", "5", "0", "1")},
+        RequestCase{{"base", "--q", "10", "--fn", "10", "--f", "5", "--accel", "-1"},
+                    BaseExcitation("10", "10", "5", "-1")}));
 
 TEST(SingleCommand, ValueThatIsNotWhollyANumberIsAUsageErrorNamingTheOption) {
   struct Case {
@@ -164,16 +156,22 @@ TEST(SingleCommand, OtherUsageErrorsExit2) {
 }
 
 TEST(SingleCommand, JsonPrintsTheOutcomeAsOneObject) {
-  Args args = kForceExample;
-  args.push_back("--json");
-  const auto success = RunCalc(args);
-  EXPECT_EQ(success.exitStatus, 0);
-  EXPECT_EQ(success.out, kForceExampleJson);
-
-  const auto failure = RunCalc({"base", "--q", "0.4", "--fn", "10", "--f", "5", "--accel", "1", "--json"});
-  EXPECT_EQ(failure.exitStatus, 1);
-  EXPECT_EQ(failure.out, "{\"succeeded\":false,\"errorText\":\"Error:  Q must be > 0.5\"}\n");
-  EXPECT_EQ(failure.err, "Error:  Q must be > 0.5\n");
+  const RequestCase cases[] = {
+      {{"force", "--q", "7.5", "--fn", "12.5", "--f", "9", "--force", "2.5", "--force-unit", "lbf", "--mass", "1.75",
+        "--mass-unit", "slugs", "--json"},
+       AppliedForce("7.5", "12.5", "9", "2.5", "1.75", ForceUnit::Lbf, MassUnit::Slugs)},
+      {{"base", "--q", "7.5", "--fn", "12.5", "--f", "9", "--accel", "2.5", "--accel-unit", "ft/sec^2", "--json"},
+       BaseExcitation("7.5", "12.5", "9", "2.5", AccelUnit::FeetPerSec2)},
+      {{"base", "--q", "0.4", "--fn", "10", "--f", "5", "--accel", "1", "--json"},
+       BaseExcitation("0.4", "10", "5", "1")},
+  };
+  for (const RequestCase& c : cases) {
+    const calc::CalculationOutcome outcome = calc::CalculateResponse(c.request);
+    const auto result = RunCalc(c.args);
+    EXPECT_EQ(result.exitStatus, outcome.succeeded ? 0 : 1);
+    EXPECT_EQ(result.out, cli_test::ExpectedJson(outcome) + "\n");
+    EXPECT_EQ(result.err, outcome.succeeded ? "" : outcome.errorText + "\n");
+  }
 }
 
 TEST(SingleCommand, HelpForEachSubcommandAndVersion) {
@@ -199,13 +197,18 @@ TEST(SingleCommand, HelpForEachSubcommandAndVersion) {
   EXPECT_EQ(version.out, "1.1\n");
 }
 
+// The command runs in the user's locale; numbers are still read and written
+// with the point, so a decimal fraction reads as the core reads it.
 TEST(SingleCommand, CommaLocaleChangesNeitherReadingNorPrinting) {
   ProcessInput german;
   german.environment = {"LC_ALL=de_DE.UTF-8"};
-  const auto result =
-      RunCalc({"force", "--q", "10.0", "--fn", "10", "--f", "5", "--force", "1", "--mass", "1"}, german);
-  EXPECT_EQ(result.exitStatus, 0) << result.err;
-  EXPECT_EQ(result.out, kForceExampleText);
+  const RequestCase cases[] = {
+      {{"force", "--q", "7.5", "--fn", "12.5", "--f", "9.25", "--force", "2.5", "--mass", "1.75"},
+       AppliedForce("7.5", "12.5", "9.25", "2.5", "1.75")},
+      {{"base", "--q", "0.75", "--fn", "12.5", "--f", "9.25", "--accel", "2.5", "--accel-unit", "m/sec^2"},
+       BaseExcitation("0.75", "12.5", "9.25", "2.5", AccelUnit::MetresPerSec2)},
+  };
+  for (const RequestCase& c : cases) ExpectCoresOutcome(RunCalc(c.args, german), c.request);
   EXPECT_EQ(
       RunCalc({"force", "--q", "2,5", "--fn", "10", "--f", "5", "--force", "1", "--mass", "1"}, german).exitStatus, 2);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs resonax-calc as a user would, capturing what it writes.
 #pragma once
 

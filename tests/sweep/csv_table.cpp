@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/sweep/csv_table.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ CsvTable ReadCsv(const std::string& text) {
   CsvTable table;
   std::istringstream lines(text);
   std::string line;
-  if (std::getline(lines, line)) table.header = Split(line);
+  if (std::getline(lines, table.headerLine)) table.header = Split(table.headerLine);
   while (std::getline(lines, line)) {
     CsvRow row;
     row.fields = Split(line);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sweep's CSV as a reader sees it: the header's column names, and each row
 // as its field texts and their numbers.
 #pragma once
@@ -13,6 +14,7 @@ struct CsvRow {
 };
 
 struct CsvTable {
+  std::string headerLine;  // the first line as written
   std::vector<std::string> header;
   std::vector<CsvRow> rows;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // resonax-calc sweep: a range that cannot be swept is a usage error and a
 // request that fails the core's validation is refused with the core's
 // message; either way nothing is written, to standard output or to a file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // resonax-calc sweep --plot: the figure as a file, SVG or PNG, drawn without
 // any display (the tests run with DISPLAY, WAYLAND_DISPLAY and
 // QT_QPA_PLATFORM unset).
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/plot/response_plot.h"
+#include "plot/response_plot.h"
 #include "tests/support/run_process.h"
 
 namespace {

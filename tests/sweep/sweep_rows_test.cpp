@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // resonax-calc sweep: every row is the single calculation at its frequency,
 // number for number, in every unit system; the grid's ends and spacing; the CSV
 // as a reader sees it, whatever the locale.
@@ -17,6 +18,9 @@
 
 namespace {
 
+using calc::AccelUnit;
+using calc::ForceUnit;
+using calc::MassUnit;
 using cli_test::ProcessInput;
 using cli_test::RunCalc;
 using sweep_test::CsvTable;
@@ -50,19 +54,20 @@ calc::ValidationResult SingleAt(calc::ResponseRequest request, const std::string
 }
 
 struct ForceCase {
-  std::string forceUnit, massUnit;
-  int forceIndex, massIndex;
+  std::string forceUnitName, massUnitName;
+  calc::ForceUnit forceUnit;
+  calc::MassUnit massUnit;
   std::string units;  // the last three column names
 };
 
 TEST(SweepRows, AppliedForceRowsAreTheSingleCalculationsInEveryUnitSystem) {
   const ForceCase cases[] = {
-      {"N", "kg", 0, 0, "displacement_mm,velocity_m/sec,acceleration_m/sec^2"},
-      {"lbf", "kg", 1, 0, "displacement_mm,velocity_m/sec,acceleration_m/sec^2"},
-      {"N", "lbm", 0, 1, "displacement_inches,velocity_in/sec,acceleration_G"},
-      {"lbf", "lbm", 1, 1, "displacement_inches,velocity_in/sec,acceleration_G"},
-      {"N", "slugs", 0, 2, "displacement_inches,velocity_in/sec,acceleration_G"},
-      {"lbf", "slugs", 1, 2, "displacement_inches,velocity_in/sec,acceleration_G"},
+      {"N", "kg", ForceUnit::N, MassUnit::Kg, "displacement_mm,velocity_m/sec,acceleration_m/sec^2"},
+      {"lbf", "kg", ForceUnit::Lbf, MassUnit::Kg, "displacement_mm,velocity_m/sec,acceleration_m/sec^2"},
+      {"N", "lbm", ForceUnit::N, MassUnit::Lbm, "displacement_inches,velocity_in/sec,acceleration_G"},
+      {"lbf", "lbm", ForceUnit::Lbf, MassUnit::Lbm, "displacement_inches,velocity_in/sec,acceleration_G"},
+      {"N", "slugs", ForceUnit::N, MassUnit::Slugs, "displacement_inches,velocity_in/sec,acceleration_G"},
+      {"lbf", "slugs", ForceUnit::Lbf, MassUnit::Slugs, "displacement_inches,velocity_in/sec,acceleration_G"},
   };
   calc::ResponseRequest request;
   request.excitation = calc::ExcitationKind::AppliedForce;
@@ -72,16 +77,15 @@ TEST(SweepRows, AppliedForceRowsAreTheSingleCalculationsInEveryUnitSystem) {
   request.massText = "1.75";
   for (const ForceCase& c : cases) {
     for (const Args& grid : {kLogGrid, kLinearGrid}) {
-      SCOPED_TRACE(c.forceUnit + " " + c.massUnit + " " + grid.back());
+      SCOPED_TRACE(c.forceUnitName + " " + c.massUnitName + " " + grid.back());
       const CsvTable table = Sweep(Concat({"sweep", "force", "--q", "7.5", "--fn", "12.5", "--force", "2.5",
-                                           "--force-unit", c.forceUnit, "--mass", "1.75", "--mass-unit", c.massUnit},
+                                           "--force-unit", c.forceUnitName, "--mass", "1.75", "--mass-unit",
+                                           c.massUnitName},
                                           grid));
-      std::string header;
-      for (const std::string& name : table.header) header += (header.empty() ? "" : ",") + name;
-      EXPECT_EQ(header, "frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F," + c.units);
+      EXPECT_EQ(table.headerLine, "frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F," + c.units);
       ASSERT_EQ(table.rows.size(), std::stoul(grid[5]));  // --points N
-      request.amplitudeUnit = c.forceIndex;
-      request.massUnit = c.massIndex;
+      request.amplitudeUnit = static_cast<int>(c.forceUnit);
+      request.massUnit = static_cast<int>(c.massUnit);
       for (const auto& row : table.rows) {
         ASSERT_EQ(row.numbers.size(), 9u);
         calc::DerivedQuantities derived;
@@ -114,27 +118,30 @@ TEST(SweepRows, AppliedForceRowsAreTheSingleCalculationsInEveryUnitSystem) {
 }
 
 TEST(SweepRows, BaseExcitationRowsAreTheSingleCalculationsInEveryUnitSystem) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"G", "acceleration_G,velocity_in/sec,displacement_inches"},
-      {"m/sec^2", "acceleration_m/sec^2,velocity_m/sec,displacement_mm"},
-      {"ft/sec^2", "acceleration_ft/sec^2,velocity_in/sec,displacement_inches"},
-      {"in/sec^2", "acceleration_in/sec^2,velocity_in/sec,displacement_inches"},
+  struct BaseCase {
+    std::string accelUnitName;
+    calc::AccelUnit accelUnit;
+    std::string units;  // the last three column names
+  };
+  const BaseCase cases[] = {
+      {"G", AccelUnit::G, "acceleration_G,velocity_in/sec,displacement_inches"},
+      {"m/sec^2", AccelUnit::MetresPerSec2, "acceleration_m/sec^2,velocity_m/sec,displacement_mm"},
+      {"ft/sec^2", AccelUnit::FeetPerSec2, "acceleration_ft/sec^2,velocity_in/sec,displacement_inches"},
+      {"in/sec^2", AccelUnit::InchesPerSec2, "acceleration_in/sec^2,velocity_in/sec,displacement_inches"},
   };
   calc::ResponseRequest request;
   request.excitation = calc::ExcitationKind::BaseExcitation;
   request.qText = "0.5";
   request.naturalFrequencyText = "100";
   request.amplitudeText = "9.81";
-  for (int unit = 0; unit < 4; ++unit) {
+  for (const BaseCase& c : cases) {
     for (const Args& grid : {kLogGrid, kLinearGrid}) {
-      SCOPED_TRACE(cases[unit].first + " " + grid.back());
+      SCOPED_TRACE(c.accelUnitName + " " + grid.back());
       const CsvTable table = Sweep(Concat(
-          {"sweep", "base", "--q", "0.5", "--fn", "100", "--accel", "9.81", "--accel-unit", cases[unit].first}, grid));
-      std::string header;
-      for (const std::string& name : table.header) header += (header.empty() ? "" : ",") + name;
-      EXPECT_EQ(header, "frequency_Hz,ratio,phase_rad,phase_deg,transmissibility," + cases[unit].second);
+          {"sweep", "base", "--q", "0.5", "--fn", "100", "--accel", "9.81", "--accel-unit", c.accelUnitName}, grid));
+      EXPECT_EQ(table.headerLine, "frequency_Hz,ratio,phase_rad,phase_deg,transmissibility," + c.units);
       ASSERT_EQ(table.rows.size(), std::stoul(grid[5]));
-      request.amplitudeUnit = unit;
+      request.amplitudeUnit = static_cast<int>(c.accelUnit);
       for (const auto& row : table.rows) {
         ASSERT_EQ(row.numbers.size(), 8u);
         calc::DerivedQuantities derived;
@@ -196,6 +203,22 @@ TEST(SweepGrid, LogSpacingIsTheDefaultAndHitsTheDecadesExactly) {
   EXPECT_EQ(f[2], 10.0);
   EXPECT_EQ(f[4], 100.0);
   EXPECT_EQ(f, Frequencies(Concat(grid, {"--spacing", "log"})));
+}
+
+// The one worked example written out in full: the first two rows of the
+// applied-force examples, as shortest round-trip numbers.
+TEST(SweepCsv, PrintsTheWorkedExampleAsCsv) {
+  const auto result =
+      RunCalc({"sweep", "force", "--q", "10", "--fn", "10", "--force", "1", "--mass", "1", "--from", "5", "--to", "10",
+               "--points", "2"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out,
+            "frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F,displacement_mm,velocity_m/sec,"
+            "acceleration_m/sec^2\n"
+            "5,0.5,0.06656816377582381,3.8140748342903548,1.3303802104754787,1.3320421476762065,0.3369892440492949,"
+            "0.01058682933444043,0.33259505261886974\n"
+            "10,1,1.5707963267948966,90,10,10.04987562112089,2.5330295910584444,0.15915494309189535,10\n");
+  EXPECT_EQ(result.err, "");
 }
 
 ProcessInput InLocale(const std::string& locale) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The response curve of a sweep as a figure: two panels over one logarithmic
 // frequency axis, the magnitude (log scale) above the phase in degrees, with
 // marked frequencies. Written as SVG or PNG without any display. The toolkit

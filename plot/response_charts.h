@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two panels of a response figure, magnitude above phase, as charts laid
 // out in one scene of the figure's size.
 #pragma once
 
 #include <QGraphicsScene>
 
-#include "platform/plot/response_plot.h"
+#include "plot/response_plot.h"
 
 class QPainter;
 

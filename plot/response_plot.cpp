@@ -1,4 +1,5 @@
-#include "platform/plot/response_plot.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/response_plot.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -6,8 +7,8 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "platform/plot/plot_application.h"
-#include "platform/plot/response_charts.h"
+#include "plot/plot_application.h"
+#include "plot/response_charts.h"
 
 namespace plot {
 namespace {

@@ -1,4 +1,5 @@
-#include "platform/plot/plot_application.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/plot_application.h"
 
 #include <QApplication>
 

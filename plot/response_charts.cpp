@@ -1,4 +1,5 @@
-#include "platform/plot/response_charts.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/response_charts.h"
 
 #include <QLegendMarker>
 #include <QLineSeries>

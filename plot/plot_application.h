@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget application that drawing charts requires. A process that has one
 // (the desktop program) draws with its own; otherwise one is made for the
 // drawing and dropped after it. The command-line calculator never shows a
