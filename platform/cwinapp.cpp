@@ -73,11 +73,13 @@ void AfxWinInit(HINSTANCE module, const char* programPath) {
 
 int AfxWinMain(HINSTANCE module, int argc, char** argv, int) {
   // The program reads nothing from its command line.
-  const std::unique_ptr<QApplication> application = platform::detail::OpenDisplay(argc > 0 ? argv[0] : nullptr);
+  std::unique_ptr<QApplication> application = platform::detail::OpenDisplay(argc > 0 ? argv[0] : nullptr);
   QGuiApplication::setDesktopFileName(QStringLiteral(RESONAX_APP_ID));
   AfxWinInit(module, argc > 0 ? argv[0] : "");
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return -1;
   if (app->InitInstance()) application->exec();
-  return app->ExitInstance();
+  const int code = app->ExitInstance();
+  platform::detail::CloseDisplay(std::move(application), code);
+  return code;
 }

@@ -3,6 +3,10 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -90,6 +94,19 @@ std::unique_ptr<QApplication> OpenDisplay(const char* programPath) {
     }
   }
   return application;
+}
+
+void CloseDisplay(std::unique_ptr<QApplication> application, int exitCode) {
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    application.reset();
+    return;
+  }
+#if defined(__SANITIZE_ADDRESS__)
+  // The leak check still runs, with the application object in reach.
+  __lsan_do_leak_check();
+#endif
+  std::fflush(nullptr);
+  std::_Exit(exitCode);
 }
 
 }  // namespace platform::detail

@@ -16,4 +16,11 @@ namespace platform::detail {
 // the process with status 1.
 std::unique_ptr<QApplication> OpenDisplay(const char* programPath);
 
+// Ends the toolkit's application once the program is done. On Wayland the
+// process ends here, with the exit code: Qt 6.4's Wayland client can
+// deadlock stopping its event thread when it tears the connection down, and
+// the connection needs no goodbye (the compositor cleans up when its socket
+// closes).
+void CloseDisplay(std::unique_ptr<QApplication> application, int exitCode);
+
 }  // namespace platform::detail
