@@ -2,6 +2,7 @@
 // font; all positions and sizes in dialog units, controls in template order
 // (the order of creation and of Tab).
 #include "platform/win_types.h"
+#include "res/product.h"
 #include "res/resource.h"
 #include "res/templates.h"
 
@@ -62,7 +63,7 @@ constexpr ControlTemplate kControls[] = {
 const DialogTemplate kResponseFormTemplate = {
     IDD_RESPONSE_FORM,
     "IDD_RESPONSE_FORM",
-    "Resonax    ver 1.1      by Quenbrook",
+    RESONAX_TITLE_TEXT,
     {0, 0, 510, 321},
     0x90CB00C0,  // WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_MODALFRAME | DS_SETFONT
     WS_EX_APPWINDOW,

@@ -6,7 +6,7 @@
 # Alt+Space then "c" (Close) ends the program, with exit status 0.
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
-title='Resonax    ver 1.1      by Quenbrook'
+title=$RESONAX_TITLE  # the main window's title, from the build
 
 start_program "$@"
 wait_for_window "$title" form || fail "no window titled '$title' appeared"

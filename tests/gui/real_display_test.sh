@@ -5,7 +5,7 @@
 # expects exit status 0.
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
-title='Resonax    ver 1.1      by Quenbrook'
+title=$RESONAX_TITLE  # the main window's title, from the build
 
 start_program "$@"
 wait_for_window "$title" window || fail "the program ended before mapping a window titled '$title'"

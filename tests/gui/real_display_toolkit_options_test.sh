@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
 program=$1
-title='Resonax    ver 1.1      by Quenbrook'
+title=$RESONAX_TITLE  # the main window's title, from the build
 dir=$(mktemp -d)
 
 # Shows the program with the given arguments, notes what the X server knows

@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$1
 app_id=$2
-title='Resonax    ver 1.1      by Quenbrook'
+title=$RESONAX_TITLE  # the main window's title, from the build
 
 fail() { echo "$*"; [ -f "$dir/log" ] && tail -n 20 "$dir/log"; exit 1; }
 
