@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/cwinapp.h"
-#include "platform/detail/latin1_text.h"
+#include "platform/detail/code_page_text.h"
 #include "platform/detail/native_window.h"
 
 using platform::detail::ToQString;

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QShortcut>
 
-#include "platform/detail/latin1_text.h"
+#include "platform/detail/code_page_text.h"
 #include "platform/detail/native_window.h"
 
 namespace platform::detail {
