@@ -7,8 +7,11 @@
 
 #include "calc/response.h"
 #include "form/response_form.h"
+#include "platform/message_box.h"
 #include "platform/testing.h"
+#include "res/resource.h"
 #include "tests/support/harness.h"
+#include "tests/support/popup_driver.h"
 #include "tests/support/suite_main.h"
 
 class ResponseFormTest : public QObject {
@@ -35,6 +38,8 @@ class ResponseFormTest : public QObject {
   void enterAndSpaceOnCalculateCalculate_data();
   void enterAndSpaceOnCalculateCalculate();
   void enterInResultFieldIsTaken();
+  void focusComesBackAfterAModalWindow_data();
+  void focusComesBackAfterAModalWindow();
 };
 
 using namespace gui_test;
@@ -156,6 +161,15 @@ void VerifySetupFollowsSelections(QWidget* window) {
 Q_DECLARE_METATYPE(FormState)
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Gesture)
+
+// The modal windows the form opens, and how.
+enum class Modal {
+  About,             // the window menu's entry
+  CalculateError,    // the space bar on "Calculate" with nothing typed
+  MessageBox,        // one the program opens
+  ContactWindow,     // the space bar on "Visit Web Site"
+};
+Q_DECLARE_METATYPE(Modal)
 
 void ResponseFormTest::initialState() {
   CResponseForm form;
@@ -673,6 +687,59 @@ void ResponseFormTest::enterInResultFieldIsTaken() {
     QVERIFY(window->isVisible());
     QCOMPARE(Text(window, "IDC_PHASE_RESULT"), before);
     QVERIFY(phase->isVisible());
+  });
+}
+
+void ResponseFormTest::focusComesBackAfterAModalWindow_data() {
+  QTest::addColumn<Modal>("modal");
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("About") << Modal::About << "IDC_AMPLITUDE";
+  QTest::newRow("calculation error") << Modal::CalculateError << "IDC_CALCULATE";
+  QTest::newRow("message box") << Modal::MessageBox << "IDC_MASS";
+  QTest::newRow("contact window") << Modal::ContactWindow << "IDC_VISIT_WEB_SITE";
+}
+
+void ResponseFormTest::focusComesBackAfterAModalWindow() {
+  QFETCH(Modal, modal);
+  QFETCH(QString, focus);
+  CResponseForm form;
+  RunModal(form, [&](QWidget* window) {
+    ClickEntry(List(window, "IDC_EXCITATION_LIST"), 0);
+    QWidget* control = W(window, focus.toLatin1().constData());
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+    switch (modal) {
+      case Modal::About: {
+        AboutBoxCloser closer(Qt::Key_Escape);
+        form.SendMessage(WM_SYSCOMMAND, IDM_ABOUT, 0);
+        QCOMPARE(closer.count, 1);
+        break;
+      }
+      case Modal::CalculateError:
+      case Modal::MessageBox: {
+        MessageBoxCloser boxes;
+        if (modal == Modal::MessageBox) {
+          AfxMessageBox("Note", MB_OK, 0);
+        } else {
+          QTest::keyClick(control, Qt::Key_Space);
+        }
+        QCOMPARE(boxes.count, 1);
+        break;
+      }
+      case Modal::ContactWindow: {
+        bool driven = false;
+        const ModalDriver driver([&](QWidget* contact) {
+          driven = true;
+          QTRY_VERIFY(QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == contact);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QTest::keyClick(control, Qt::Key_Space);
+        QVERIFY(driven);
+        break;
+      }
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE(QApplication::focusWidget(), control);
   });
 }
 
