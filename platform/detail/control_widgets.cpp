@@ -1,6 +1,8 @@
 #include "platform/detail/control_widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,11 +50,24 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     SendCommand(this, IDOK);
   } else if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
     SendCommand(this, static_cast<int>(ID_HELP));
+  } else if ((event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) ||
+             (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)) {
+    RequestContextMenu();
   } else {
     QWidget::keyPressEvent(event);
     return;
   }
   event->accept();
+}
+
+void DialogWindow::RequestContextMenu() {
+  // To the focus, at its caret where it has one: an edit shows its own menu;
+  // what a control leaves goes up to the dialog, whose is the window menu.
+  QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+  const QRect caret = target->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const QPoint at = caret.isValid() ? caret.bottomLeft() : target->rect().center();
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+  QApplication::sendEvent(target, &request);
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {

@@ -13,10 +13,12 @@
 namespace platform::detail {
 
 // The dialog window: Escape and the close box give IDCANCEL, Enter gives IDOK
-// (a push button or a result field with the focus takes Enter first).
+// (a push button or a result field with the focus takes Enter first);
+// Shift+F10 and the menu key ask the focus for its context menu.
 class DialogWindow : public QDialog {
  public:
   explicit DialogWindow(QWidget* owner);
+  void RequestContextMenu();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -299,8 +299,8 @@ void PlatformTest::nonAsciiTextPassesEveryPath() {
         CMenu* menu = dialog.GetSystemMenu(FALSE);
         menu->AppendMenu(MF_STRING, 0x0020, bytes.c_str());
         PopupMenuDriver menus(Qt::Key_Escape);
-        q->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(q, Qt::Key_F10, Qt::ShiftModifier);
+        Find<QWidget>(window, "IDC_CALCULATE")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
         QCOMPARE(menus.count, 1);
         QCOMPARE(menus.entries.last(), shown);
         menu->GetMenuString(0x0020, text, MF_BYCOMMAND);
