@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 
+#include "platform/detail/code_page_text.h"
 #include "platform/detail/device_context.h"
 #include "platform/detail/gdi_object.h"
 #include "platform/detail/native_window.h"
@@ -30,7 +31,7 @@ HFONT CDC::SelectObject(CFont* font) {
 BOOL CDC::GetTextExtentPoint32(LPCTSTR text, int length, SIZE* size) const {
   if (size == nullptr || length < 0) return FALSE;
   const QFontMetrics metrics(platform::detail::ToQFont((m_font != nullptr ? m_font : platform::detail::SystemFont())->font));
-  const QString shown = QString::fromLatin1(text != nullptr ? text : "", length);
+  const QString shown = platform::detail::ToQString(text != nullptr ? text : "", length);
   *size = SIZE{metrics.horizontalAdvance(shown), metrics.height()};
   return TRUE;
 }

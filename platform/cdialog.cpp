@@ -2,6 +2,7 @@
 
 #include "platform/cwinapp.h"
 #include "platform/detail/dialog_builder.h"
+#include "platform/detail/focus_return.h"
 
 using platform::detail::BuildDialog;
 using platform::detail::DialogWindow;
@@ -31,6 +32,7 @@ INT_PTR CDialog::DoModal() {
   QWidget* ownerWidget = owner != nullptr && owner->m_hWnd != nullptr ? owner->m_hWnd->widget()->window()
                                                                       : nullptr;
 
+  const platform::detail::FocusReturn focusReturn;
   DialogWindow* window = BuildDialog(*dialog, ownerWidget);
   m_hWnd = NativeWindow::Of(window);
   m_hWnd->Attach(this);

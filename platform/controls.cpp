@@ -1,7 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/detail/control_widgets.h"
-#include "platform/detail/latin1_text.h"
+#include "platform/detail/code_page_text.h"
 
 using platform::detail::ListBoxWidget;
 using platform::detail::ToQString;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/detail/display_connection.h"
-#include "platform/detail/latin1_text.h"
+#include "platform/detail/code_page_text.h"
 #include "platform/message_box.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 namespace {
 
-int g_codePage = _MB_CP_SBCS;
+int g_codePage = CP_UTF8;
 
 // The bytes of the character that begins with this byte, in the active code
 // page. A malformed UTF-8 sequence counts byte by byte.

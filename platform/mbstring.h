@@ -2,8 +2,8 @@
 // of the active multibyte code page rather than by bytes.
 #pragma once
 
-// Code pages _setmbcp accepts: single-byte texts (every byte one character,
-// the windows' own texts) and UTF-8.
+// Code pages _setmbcp accepts: single-byte texts (every byte one character)
+// and UTF-8, the system's code page and the one active from the start.
 inline constexpr int _MB_CP_SBCS = 0;
 inline constexpr int CP_UTF8 = 65001;
 

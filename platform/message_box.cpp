@@ -4,7 +4,8 @@
 #include <QMessageBox>
 
 #include "platform/cwinapp.h"
-#include "platform/detail/latin1_text.h"
+#include "platform/detail/code_page_text.h"
+#include "platform/detail/focus_return.h"
 #include "platform/detail/native_window.h"
 
 using platform::detail::ToQString;
@@ -32,6 +33,7 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
   CWinApp* app = AfxGetApp();
   QString body = ToQString(text != nullptr ? text : "");
   body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  const platform::detail::FocusReturn focusReturn;
   QMessageBox box(IconFor(type), ToQString(app != nullptr && app->m_pszAppName ? app->m_pszAppName : ""),
                   body, QMessageBox::Ok, owner);
   box.setObjectName(QStringLiteral("AfxMessageBox"));

@@ -1,6 +1,6 @@
 #include "platform/tooltip.h"
 
-#include "platform/detail/latin1_text.h"
+#include "platform/detail/code_page_text.h"
 #include "platform/detail/native_window.h"
 #include "platform/detail/tooltip_window.h"
 

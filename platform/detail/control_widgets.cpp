@@ -1,10 +1,13 @@
 #include "platform/detail/control_widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace platform::detail {
 
@@ -47,11 +50,24 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     SendCommand(this, IDOK);
   } else if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
     SendCommand(this, static_cast<int>(ID_HELP));
+  } else if ((event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) ||
+             (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)) {
+    RequestContextMenu();
   } else {
     QWidget::keyPressEvent(event);
     return;
   }
   event->accept();
+}
+
+void DialogWindow::RequestContextMenu() {
+  // To the focus, at its caret where it has one: an edit shows its own menu;
+  // what a control leaves goes up to the dialog, whose is the window menu.
+  QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+  const QRect caret = target->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const QPoint at = caret.isValid() ? caret.bottomLeft() : target->rect().center();
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+  QApplication::sendEvent(target, &request);
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
@@ -91,43 +107,77 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, int itemHeight, bool notify)
 }
 
 void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
-  QListWidgetItem* item = itemAt(event->position().toPoint());
-  if (event->button() != Qt::LeftButton || item == nullptr) {
-    QListWidget::mousePressEvent(event);
-    return;
-  }
-  // A press always selects (never toggles off) the entry under the mouse.
-  setFocus(Qt::MouseFocusReason);
-  setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
   event->accept();
-  SelectionMade();
+  if (event->button() != Qt::LeftButton) return;
+  setFocus(Qt::MouseFocusReason);
+  Select(RowNearest(event->position().toPoint()), true);
 }
 
+void ListBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
 void ListBoxWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (!(event->buttons() & Qt::LeftButton)) {
-    QListWidget::mouseMoveEvent(event);
-    return;
-  }
-  QListWidgetItem* item = itemAt(event->position().toPoint());
-  if (item != nullptr && item != currentItem()) {
-    setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
-    SelectionMade();
-  }
   event->accept();
+  if (event->buttons() & Qt::LeftButton) Select(RowNearest(event->position().toPoint()), false);
+}
+
+void ListBoxWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+int ListBoxWidget::RowNearest(const QPoint& position) const {
+  if (count() == 0) return -1;
+  if (QListWidgetItem* item = itemAt(position)) return row(item);
+  return position.y() < visualItemRect(item(0)).top() ? 0 : count() - 1;
+}
+
+int ListBoxWidget::Caret() const { return currentRow() >= 0 ? currentRow() : 0; }
+
+int ListBoxWidget::RowForKey(const QKeyEvent* event) const {
+  if (count() == 0 || (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) return -1;
+  const int rowHeight = std::max(1, sizeHintForRow(0));
+  const int page = std::max(1, viewport()->height() / rowHeight - 1);
+  const int last = count() - 1;
+  const int caret = Caret();
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: return std::max(0, caret - 1);
+    case Qt::Key_Down:
+    case Qt::Key_Right: return std::min(last, caret + 1);
+    case Qt::Key_Home: return 0;
+    case Qt::Key_End: return last;
+    case Qt::Key_PageUp: return std::max(0, caret - page);
+    case Qt::Key_PageDown: return std::min(last, caret + page);
+    default: break;
+  }
+  // A character selects the next entry after the caret that starts with it.
+  const QString typed = event->text();
+  if (typed.size() != 1 || !typed.at(0).isPrint() || typed.at(0).isSpace() ||
+      (event->modifiers() & Qt::ControlModifier)) {
+    return -1;
+  }
+  for (int step = 1; step <= count(); ++step) {
+    const int candidate = (caret + step) % count();
+    if (item(candidate)->text().startsWith(typed, Qt::CaseInsensitive)) return candidate;
+  }
+  return -1;
 }
 
 void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
-  const auto selectedRow = [this] {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.first());
-  };
-  const int before = selectedRow();
-  QListWidget::keyPressEvent(event);
-  const int after = selectedRow();
-  if (after >= 0 && after != before) SelectionMade();
+  const int target = RowForKey(event);
+  if (target < 0) {
+    // Not the list's key (Enter, Escape, Ctrl+Space, ...): the dialog's.
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  Select(target, false);
 }
 
-void ListBoxWidget::SelectionMade() {
+void ListBoxWidget::Select(int row, bool always) {
+  if (row < 0) return;
+  const QList<QListWidgetItem*> selected = selectedItems();
+  const bool changed = selected.isEmpty() || this->row(selected.first()) != row;
+  setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+  scrollToItem(item(row));
+  if (!changed && !always) return;
   if (NativeWindow* native = NativeWindow::Of(this); m_notify && native != nullptr) {
     native->Notify(LBN_SELCHANGE);
   }

@@ -13,10 +13,12 @@
 namespace platform::detail {
 
 // The dialog window: Escape and the close box give IDCANCEL, Enter gives IDOK
-// (a push button or a result field with the focus takes Enter first).
+// (a push button or a result field with the focus takes Enter first);
+// Shift+F10 and the menu key ask the focus for its context menu.
 class DialogWindow : public QDialog {
  public:
   explicit DialogWindow(QWidget* owner);
+  void RequestContextMenu();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -35,7 +37,9 @@ class PushButtonWidget : public QPushButton {
 };
 
 // A single-selection list box reporting every selection the user makes,
-// a click on the entry already selected included.
+// a click on the entry already selected included. Only the user's left
+// button and the movement keys select; nothing a user does clears the
+// selection. The current item is the caret; with none, the first entry is.
 class ListBoxWidget : public QListWidget {
  public:
   // Entries are one font height tall; notify: the list box reports
@@ -44,11 +48,20 @@ class ListBoxWidget : public QListWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void SelectionMade();
+  // The entry under the pointer, the last one below the entries and the
+  // first above them; -1 when the list is empty.
+  int RowNearest(const QPoint& position) const;
+  // The entry the key moves the caret to, -1 for a key that moves nothing.
+  int RowForKey(const QKeyEvent* event) const;
+  int Caret() const;
+  // Selects the row; with always, it is reported even when it was selected.
+  void Select(int row, bool always);
   bool m_notify;
 };
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTextDocument>
 
+#include "platform/detail/code_page_text.h"
 #include "platform/detail/dialog_units.h"
 #include "platform/detail/static_icon.h"
 #include "platform/detail/static_text.h"
@@ -92,7 +93,7 @@ void CreateControl(const ControlTemplate& control, QWidget* dialog, NativeWindow
   widget->setGeometry(ToPixels(control.rect, units));
   if (control.accessibleName != nullptr) {
     window->SetAccessibleNameFixed(true);
-    widget->setAccessibleName(QString::fromLatin1(control.accessibleName));
+    widget->setAccessibleName(ToQString(control.accessibleName));
   }
   window->SetText(control.caption != nullptr ? control.caption : "", false);
 
@@ -137,7 +138,7 @@ DialogWindow* BuildDialog(const DialogTemplate& dialog, QWidget* owner) {
   window->setFixedSize(ToPixels(dialog.rect, units).size());
   auto* native = new NativeWindow(window, WindowKind::Dialog, dialog.id, dialog.style, nullptr);
   native->SetText(dialog.title, false);
-  window->setAccessibleName(QString::fromLatin1(dialog.title));
+  window->setAccessibleName(ToQString(dialog.title));
   if (dialog.style & WS_SYSMENU) new WindowMenu(window, dialog.style);
 
   for (const ControlTemplate& control : dialog.controls) CreateControl(control, window, native, units);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/detail/code_page_text.h"
+
 namespace platform::detail {
 
 QString FontFamilyFor(const char* templateFontName) {
@@ -20,9 +22,9 @@ QString FontFamilyFor(const char* templateFontName) {
       {"Courier New", "Liberation Mono"},
   };
   for (const auto& face : kFaces) {
-    if (std::strcmp(face.name, templateFontName) == 0) return QString::fromLatin1(face.family);
+    if (std::strcmp(face.name, templateFontName) == 0) return ToQString(face.family);
   }
-  return QString::fromLatin1(templateFontName);
+  return ToQString(templateFontName);
 }
 
 QFont TemplateFont(const char* fontName, int pointSize) {

@@ -20,7 +20,12 @@ LOGFONT ToLogFont(const QFont& font) {
   result.lfUnderline = font.underline();
   result.lfStrikeOut = font.strikeOut();
   result.lfCharSet = DEFAULT_CHARSET;
-  const QByteArray face = font.family().toLatin1().left(LF_FACESIZE - 1);
+  // Whole characters only, as many as the face name's room holds.
+  QByteArray face = font.family().toUtf8();
+  if (qsizetype end = LF_FACESIZE - 1; face.size() > end) {
+    while (end > 0 && (static_cast<unsigned char>(face[end]) & 0xC0) == 0x80) --end;
+    face.truncate(end);
+  }
   std::memcpy(result.lfFaceName, face.constData(), static_cast<std::size_t>(face.size()));
   return result;
 }

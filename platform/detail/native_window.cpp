@@ -8,7 +8,7 @@
 #include "platform/detail/control_widgets.h"
 #include "platform/detail/default_processing.h"
 #include "platform/detail/icon_image.h"
-#include "platform/detail/latin1_text.h"
+#include "platform/detail/code_page_text.h"
 #include "platform/detail/window_events.h"
 
 namespace platform::detail {

@@ -3,7 +3,7 @@
 #include "platform/cdc.h"
 #include "platform/detail/device_context.h"
 #include "platform/detail/gdi_object.h"
-#include "platform/detail/latin1_text.h"
+#include "platform/detail/code_page_text.h"
 #include "platform/detail/native_window.h"
 
 namespace platform::detail {

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QShortcut>
 
-#include "platform/detail/latin1_text.h"
+#include "platform/detail/code_page_text.h"
 #include "platform/detail/native_window.h"
 
 namespace platform::detail {
@@ -29,13 +29,11 @@ WindowMenu::WindowMenu(QWidget* dialog, DWORD style) : QObject(dialog), m_dialog
   setObjectName(QStringLiteral("WindowMenu"));
   Revert();
   dialog->installEventFilter(this);
-  for (const QKeySequence& keys : {QKeySequence(Qt::AltModifier | Qt::Key_Space),
-                                  QKeySequence(Qt::ShiftModifier | Qt::Key_F10)}) {
-    auto* shortcut = new QShortcut(keys, dialog);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated,
-                     [this] { Open(m_dialog->mapToGlobal(QPoint(0, 0)), false); });
-  }
+  // Shift+F10 is a context-menu request to the focus: an edit shows its own
+  // menu, other controls pass it on to the dialog (eventFilter).
+  auto* shortcut = new QShortcut(QKeySequence(Qt::AltModifier | Qt::Key_Space), dialog);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, [this] { Open(m_dialog->mapToGlobal(QPoint(0, 0)), false); });
 }
 
 WindowMenu* WindowMenu::Of(const QWidget* dialog) {

@@ -187,18 +187,19 @@ void LaunchOperationsTest::multibyteSearchStepsByCharacters() {
     const unsigned char* at = _mbsstr(start, reinterpret_cast<const unsigned char*>(part));
     return at != nullptr ? static_cast<int>(at - start) : -1;
   };
-  QCOMPARE(_getmbcp(), _MB_CP_SBCS);
+  QCOMPARE(_getmbcp(), CP_UTF8);
+  QCOMPARE(find("\xC3\xA9x", "\xA9x"), -1);
+  QCOMPARE(find("\xC3\xA9\"%1\"", "\"%1\""), 2);
+  QCOMPARE(_setmbcp(_MB_CP_SBCS), 0);
   QCOMPARE(find("browser \"%1\" -x", "\"%1\""), 8);
   QCOMPARE(find("browser %1", "\"%1\""), -1);
   QCOMPARE(find("abc", ""), 0);
   // "\xC3\xA9" is one character in UTF-8, two in a single-byte code page.
   QCOMPARE(find("\xC3\xA9\xA9x", "\xA9x"), 2);
   QCOMPARE(find("\xC3\xA9x", "\xA9x"), 1);
-  QCOMPARE(_setmbcp(CP_UTF8), 0);
-  QCOMPARE(find("\xC3\xA9x", "\xA9x"), -1);
-  QCOMPARE(find("\xC3\xA9\"%1\"", "\"%1\""), 2);
   QCOMPARE(_setmbcp(932), -1);
-  QCOMPARE(_setmbcp(_MB_CP_SBCS), 0);
+  QCOMPARE(_getmbcp(), _MB_CP_SBCS);
+  QCOMPARE(_setmbcp(CP_UTF8), 0);
 }
 
 RESONAX_TEST_MAIN(LaunchOperationsTest, Environment::OwnDesktop)

@@ -1,18 +1,28 @@
 // The windowing layer's own promises: notifications, texts, list
 // operations, binding, reflection, system commands, message boxes.
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <vector>
 
+#include "platform/cdc.h"
 #include "platform/cdialog.h"
 #include "platform/controls.h"
 #include "platform/cwinapp.h"
+#include "platform/mbstring.h"
+#include "platform/menu.h"
 #include "platform/message_box.h"
+#include "platform/testing.h"
+#include "platform/tooltip.h"
 #include "res/resource.h"
 #include "tests/support/harness.h"
+#include "tests/support/popup_driver.h"
 #include "tests/support/suite_main.h"
 
 class PlatformTest : public QObject {
@@ -23,6 +33,8 @@ class PlatformTest : public QObject {
   void listInsertsAtIndexWithoutSorting();
   void editChangeNotifications();
   void textsReadBackExactly();
+  void nonAsciiTextPassesEveryPath_data();
+  void nonAsciiTextPassesEveryPath();
   void buttonClickNotifications();
   void reflectedNotificationGoesToTheControl();
   void controlsAttachPerOpeningAndDetachOnClose();
@@ -54,14 +66,23 @@ BEGIN_MESSAGE_MAP(SelfClickingButton, CButton)
   on::Reflected(BN_CLICKED, &SelfClickingButton::OnClicked),
 END_MESSAGE_MAP()
 
-// An edit that watches the mouse messages bound for it.
+// An edit that watches the mouse messages bound for it and hands them to
+// its tooltip, when it has one.
 class WatchingEdit : public CEdit {
  public:
   std::vector<UINT> seen;
+  CToolTipCtrl* tip = nullptr;
   BOOL PreTranslateMessage(MSG* msg) override {
     if (msg->message != WM_MOUSEMOVE) seen.push_back(msg->message);
+    if (tip != nullptr) tip->SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
     return FALSE;
   }
+};
+
+// Where a text passes between the program and what the user sees.
+enum class TextPath {
+  EditSet, EditTyped, EditPasted, ResultSet, StaticSet, ButtonSet, Caption, ListEntry, MessageBox, MenuEntry,
+  ToolTip, TextExtent,
 };
 
 // The main form's template with a map that counts what reaches it.
@@ -73,6 +94,7 @@ class RecordingDialog : public CDialog {
   std::vector<UINT> systemCommands;
   CListBox m_list;
   CListBox m_units;
+  CStatic m_qLabel;
   WatchingEdit m_q;
   CEdit m_phase;
   SelfClickingButton m_visit;
@@ -82,6 +104,7 @@ class RecordingDialog : public CDialog {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_EXCITATION_LIST, m_list);
     DDX_Control(pDX, IDC_AMPLITUDE_UNITS, m_units);
+    DDX_Control(pDX, IDC_Q_LABEL, m_qLabel);
     DDX_Control(pDX, IDC_Q, m_q);
     DDX_Control(pDX, IDC_PHASE_RESULT, m_phase);
     DDX_Control(pDX, IDC_VISIT_WEB_SITE, m_visit);
@@ -116,6 +139,8 @@ BEGIN_MESSAGE_MAP(RecordingDialog, CDialog)
 END_MESSAGE_MAP()
 
 }  // namespace
+
+Q_DECLARE_METATYPE(TextPath)
 
 void PlatformTest::listSelectionNotifications() {
   RecordingDialog dialog;
@@ -185,10 +210,130 @@ void PlatformTest::textsReadBackExactly() {
     QCOMPARE(text, report);
     QCOMPARE(Find<QPlainTextEdit>(window, "IDC_PHASE_RESULT")->toPlainText(),
              QString::fromLatin1(report.c_str()).replace("\r\n", "\n"));
-    dialog.m_q.SetWindowText("\xB0");  // a single byte of the upper half
+    // A malformed sequence is kept as set and shown as the system shows it.
+    dialog.m_q.SetWindowText("\xB0");
     dialog.m_q.GetWindowText(text);
     QCOMPARE(text, std::string("\xB0"));
-    QCOMPARE(Find<QLineEdit>(window, "IDC_Q")->text(), QString(QChar(0xB0)));
+    QCOMPARE(Find<QLineEdit>(window, "IDC_Q")->text(), QString(QChar::ReplacementCharacter));
+  });
+}
+
+void PlatformTest::nonAsciiTextPassesEveryPath_data() {
+  QTest::addColumn<TextPath>("path");
+  QTest::newRow("edit, set") << TextPath::EditSet;
+  QTest::newRow("edit, typed") << TextPath::EditTyped;
+  QTest::newRow("edit, pasted") << TextPath::EditPasted;
+  QTest::newRow("multi-line result, set") << TextPath::ResultSet;
+  QTest::newRow("static text, set") << TextPath::StaticSet;
+  QTest::newRow("push button, set") << TextPath::ButtonSet;
+  QTest::newRow("caption") << TextPath::Caption;
+  QTest::newRow("list entry") << TextPath::ListEntry;
+  QTest::newRow("message box") << TextPath::MessageBox;
+  QTest::newRow("window-menu entry") << TextPath::MenuEntry;
+  QTest::newRow("tooltip") << TextPath::ToolTip;
+  QTest::newRow("text extent") << TextPath::TextExtent;
+}
+
+void PlatformTest::nonAsciiTextPassesEveryPath() {
+  QFETCH(TextPath, path);
+  // Beyond Latin-1 too: the system's code page is UTF-8.
+  const std::string bytes = "j\xC3\xBCrgen@b\xC3\xBC" "cher.example \xE2\x80\x94 \xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x82\xAC";
+  const QString shown = QString::fromUtf8(bytes.c_str());
+  QCOMPARE(shown.size(), 30);
+  QCOMPARE(_getmbcp(), CP_UTF8);
+  RecordingDialog dialog;
+  RunModal(dialog, [&](QWidget* window) {
+    CString text;
+    auto* q = Find<QLineEdit>(window, "IDC_Q");
+    switch (path) {
+      case TextPath::EditSet:
+        dialog.m_q.SetWindowText(bytes.c_str());
+        QCOMPARE(q->text(), shown);
+        dialog.m_q.GetWindowText(text);
+        break;
+      case TextPath::EditTyped:
+        for (const QChar character : shown) {
+          QTest::sendKeyEvent(QTest::Click, q, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        }
+        dialog.m_q.GetWindowText(text);
+        break;
+      case TextPath::EditPasted:
+        QApplication::clipboard()->setText(shown);
+        q->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(q, Qt::Key_V, Qt::ControlModifier);
+        dialog.m_q.GetWindowText(text);
+        break;
+      case TextPath::ResultSet:
+        dialog.m_phase.SetWindowText((bytes + "\r\n" + bytes).c_str());
+        QCOMPARE(Find<QPlainTextEdit>(window, "IDC_PHASE_RESULT")->toPlainText(), shown + "\n" + shown);
+        text = bytes;
+        break;
+      case TextPath::StaticSet:
+        dialog.m_qLabel.SetWindowText(bytes.c_str());
+        QCOMPARE(Find<QLabel>(window, "IDC_Q_LABEL")->text(), shown);
+        dialog.m_qLabel.GetWindowText(text);
+        break;
+      case TextPath::ButtonSet:
+        dialog.m_visit.SetWindowText(bytes.c_str());
+        QCOMPARE(Find<QPushButton>(window, "IDC_VISIT_WEB_SITE")->text(), shown);
+        dialog.m_visit.GetWindowText(text);
+        break;
+      case TextPath::Caption:
+        dialog.SetWindowText(bytes.c_str());
+        QCOMPARE(window->windowTitle(), shown);
+        dialog.GetWindowText(text);
+        break;
+      case TextPath::ListEntry:
+        dialog.m_units.InsertString(0, bytes.c_str());
+        QCOMPARE(Entries(Find<QListWidget>(window, "IDC_AMPLITUDE_UNITS")), QStringList{shown});
+        dialog.m_units.GetText(0, text);
+        break;
+      case TextPath::MessageBox: {
+        MessageBoxCloser boxes;
+        AfxMessageBox(bytes.c_str(), MB_OK, 0);
+        QCOMPARE(boxes.text, shown);
+        text = bytes;
+        break;
+      }
+      case TextPath::MenuEntry: {
+        CMenu* menu = dialog.GetSystemMenu(FALSE);
+        menu->AppendMenu(MF_STRING, 0x0020, bytes.c_str());
+        PopupMenuDriver menus(Qt::Key_Escape);
+        Find<QWidget>(window, "IDC_CALCULATE")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
+        QCOMPARE(menus.count, 1);
+        QCOMPARE(menus.entries.last(), shown);
+        menu->GetMenuString(0x0020, text, MF_BYCOMMAND);
+        break;
+      }
+      case TextPath::ToolTip: {
+        CToolTipCtrl tip;
+        QVERIFY(tip.Create(&dialog));
+        QVERIFY(tip.AddTool(&dialog.m_q, bytes.c_str(), nullptr, 1));
+        dialog.m_q.tip = &tip;
+        QTest::mouseMove(q, q->rect().center());
+        QTest::mouseMove(q, q->rect().center() + QPoint(1, 0));
+        QTRY_VERIFY(QToolTip::isVisible() && QToolTip::text() == shown);
+        dialog.m_q.tip = nullptr;
+        QToolTip::hideText();
+        text = bytes;
+        break;
+      }
+      case TextPath::TextExtent: {
+        // Each two bytes of "\xC3\xBC" measure as the one character they
+        // are, as wide as "u" is.
+        CClientDC dc(&dialog.m_q);
+        SIZE accented{};
+        SIZE plain{};
+        QVERIFY(dc.GetTextExtentPoint32("\xC3\xBC\xC3\xBC\xC3\xBC", 6, &accented));
+        QVERIFY(dc.GetTextExtentPoint32("uuu", 3, &plain));
+        QVERIFY(plain.cx > 0);
+        QCOMPARE(accented.cx, plain.cx);
+        text = bytes;
+        break;
+      }
+    }
+    QCOMPARE(text, bytes);
   });
 }
 

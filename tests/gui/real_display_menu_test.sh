@@ -3,7 +3,8 @@
 # The program on a virtual X display, driven through the X test extension as
 # a user drives it: the window carries the icon in both sizes; F1 shows the
 # help box; Alt+Space then "a" opens the About window, which Enter closes;
-# Alt+Space then "c" (Close) ends the program, with exit status 0.
+# the focus comes back to the form after each, with no window manager to
+# give it; Alt+Space then "c" (Close) ends the program, with exit status 0.
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
 title=$RESONAX_TITLE  # the main window's title, from the build
@@ -21,8 +22,8 @@ wait_for_window "Resonax" box || fail "F1 showed no help box"
 xdotool windowfocus --sync "$box"
 xdotool key Return
 wait_until_unmapped "$box" || fail "the help box did not close"
+wait_for_focus "$form" || fail "the focus did not come back to the form after the help box"
 
-xdotool windowfocus --sync "$form"
 xdotool key alt+space
 wait_for_any_window || fail "Alt+Space opened no window menu"
 xdotool key a
@@ -30,8 +31,8 @@ wait_for_window "About Resonax" about || fail "Alt+Space, a opened no About wind
 xdotool windowfocus --sync "$about"
 xdotool key Return
 wait_until_unmapped "$about" || fail "Enter did not close the About window"
+wait_for_focus "$form" || fail "the focus did not come back to the form after the About window"
 
-xdotool windowfocus --sync "$form"
 xdotool key alt+space
 wait_for_any_window || fail "Alt+Space opened no window menu"
 xdotool key c

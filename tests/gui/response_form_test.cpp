@@ -5,9 +5,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "calc/response.h"
 #include "form/response_form.h"
+#include "platform/message_box.h"
 #include "platform/testing.h"
+#include "res/resource.h"
 #include "tests/support/harness.h"
+#include "tests/support/popup_driver.h"
 #include "tests/support/suite_main.h"
 
 class ResponseFormTest : public QObject {
@@ -23,6 +27,8 @@ class ResponseFormTest : public QObject {
   void sameEntryAgainRedoesSetup();
   void changesHideResults_data();
   void changesHideResults();
+  void listGesturesKeepOneSelection_data();
+  void listGesturesKeepOneSelection();
   void calculateWorkedExamples_data();
   void calculateWorkedExamples();
   void failedValidationShowsOneMessage();
@@ -32,6 +38,8 @@ class ResponseFormTest : public QObject {
   void enterAndSpaceOnCalculateCalculate_data();
   void enterAndSpaceOnCalculateCalculate();
   void enterInResultFieldIsTaken();
+  void focusComesBackAfterAModalWindow_data();
+  void focusComesBackAfterAModalWindow();
 };
 
 using namespace gui_test;
@@ -102,10 +110,66 @@ QStringList TabCycle(QWidget* start, int steps, Qt::KeyboardModifiers modifiers 
   return names;
 }
 
+// What a user does to a list box, the list having the focus for a key.
+enum class Gesture {
+  RightClick,   // on the entry the data give
+  MiddleClick,  // on the entry the data give
+  ClickBelow,   // with the left button, on the empty area below the entries
+  Key,          // the key the data give, with its modifiers
+  Type,         // the text the data give
+};
+
+// The worked example's texts, typed into the fields the form shows.
+void TypeExample(QWidget* window) {
+  for (const char* name : {"IDC_Q", "IDC_NATURAL_FREQUENCY", "IDC_EXCITATION_FREQUENCY", "IDC_AMPLITUDE", "IDC_MASS"}) {
+    if (W(window, name)->isVisible()) TypeInto(W(window, name), name == std::string("IDC_Q") ? "10" : "5");
+  }
+}
+
+// The form shows the setup of the excitation selected, and "Calculate"
+// answers for the excitation and units the lists show selected.
+void VerifySetupFollowsSelections(QWidget* window) {
+  const int excitation = SelectedRow(List(window, "IDC_EXCITATION_LIST"));
+  if (excitation < 0) {
+    for (const char* name : kInputControls) QVERIFY2(!W(window, name)->isVisible(), name);
+    return;
+  }
+  QCOMPARE(Text(window, "IDC_FREQUENCY_LABEL"),
+           excitation == 0 ? QStringLiteral("Forcing Frequency (Hz)") : QStringLiteral("Base Excitation Frequency (Hz)"));
+  QCOMPARE(List(window, "IDC_AMPLITUDE_UNITS")->count(), excitation == 0 ? 2 : 4);
+  QCOMPARE(W(window, "IDC_MASS")->isVisible(), excitation == 0);
+
+  calc::ResponseRequest request{calc::ExcitationFromIndex(excitation),
+                                Text(window, "IDC_Q").toStdString(),
+                                Text(window, "IDC_NATURAL_FREQUENCY").toStdString(),
+                                Text(window, "IDC_EXCITATION_FREQUENCY").toStdString(),
+                                Text(window, "IDC_AMPLITUDE").toStdString(),
+                                Text(window, "IDC_MASS").toStdString(),
+                                SelectedRow(List(window, "IDC_AMPLITUDE_UNITS")),
+                                SelectedRow(List(window, "IDC_MASS_UNITS"))};
+  const calc::CalculationOutcome expected = calc::CalculateResponse(request);
+  QVERIFY(expected.succeeded);
+  ClickButton(window, "IDC_CALCULATE");
+  QCOMPARE(Held(window, "IDC_PHASE_RESULT"), QString::fromStdString(expected.report.phaseText));
+  QCOMPARE(Held(window, "IDC_RESPONSE_RESULT"), QString::fromStdString(expected.report.responseText));
+  QCOMPARE(Held(window, "IDC_MAGNITUDE_RESULT"), QString::fromStdString(expected.report.magnitudeText));
+  QCOMPARE(W(window, "IDC_FORCE_RATIO_RESULT")->isVisible(), expected.report.hasForceRatio);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(FormState)
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Gesture)
+
+// The modal windows the form opens, and how.
+enum class Modal {
+  About,             // the window menu's entry
+  CalculateError,    // the space bar on "Calculate" with nothing typed
+  MessageBox,        // one the program opens
+  ContactWindow,     // the space bar on "Visit Web Site"
+};
+Q_DECLARE_METATYPE(Modal)
 
 void ResponseFormTest::initialState() {
   CResponseForm form;
@@ -298,6 +362,147 @@ void ResponseFormTest::changesHideResults() {
   });
 }
 
+void ResponseFormTest::listGesturesKeepOneSelection_data() {
+  QTest::addColumn<QString>("list");
+  QTest::addColumn<int>("start");  // the row clicked before a calculation; -1: the untouched form
+  QTest::addColumn<Gesture>("gesture");
+  QTest::addColumn<int>("entry");  // for a click on an entry
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("expected");
+  QTest::addColumn<bool>("notifies");
+  struct Case {
+    const char* name;
+    const char* list;
+    int start;
+    Gesture gesture;
+    int entry;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+    int expected;
+    bool notifies;
+  };
+  const Qt::KeyboardModifiers none = Qt::NoModifier;
+  const Case cases[] = {
+      {"empty: right-click", "IDC_EXCITATION_LIST", -1, Gesture::RightClick, 1, Qt::Key_unknown, none, "", -1, false},
+      {"empty: middle-click", "IDC_EXCITATION_LIST", -1, Gesture::MiddleClick, 0, Qt::Key_unknown, none, "", -1, false},
+      {"empty: Ctrl+Space", "IDC_EXCITATION_LIST", -1, Gesture::Key, 0, Qt::Key_Space, Qt::ControlModifier, "", -1,
+       false},
+      {"empty: click below", "IDC_EXCITATION_LIST", -1, Gesture::ClickBelow, 0, Qt::Key_unknown, none, "", 1, true},
+      {"empty: Home", "IDC_EXCITATION_LIST", -1, Gesture::Key, 0, Qt::Key_Home, none, "", 0, true},
+      {"empty: Up", "IDC_EXCITATION_LIST", -1, Gesture::Key, 0, Qt::Key_Up, none, "", 0, true},
+      {"empty: Down", "IDC_EXCITATION_LIST", -1, Gesture::Key, 0, Qt::Key_Down, none, "", 1, true},
+      {"empty: End", "IDC_EXCITATION_LIST", -1, Gesture::Key, 0, Qt::Key_End, none, "", 1, true},
+      {"empty: PgUp", "IDC_EXCITATION_LIST", -1, Gesture::Key, 0, Qt::Key_PageUp, none, "", 0, true},
+      {"empty: PgDn", "IDC_EXCITATION_LIST", -1, Gesture::Key, 0, Qt::Key_PageDown, none, "", 1, true},
+      {"empty: b", "IDC_EXCITATION_LIST", -1, Gesture::Type, 0, Qt::Key_unknown, none, "b", 1, true},
+      {"empty: A", "IDC_EXCITATION_LIST", -1, Gesture::Type, 0, Qt::Key_unknown, none, "A", 0, true},
+      {"excitation: right-click", "IDC_EXCITATION_LIST", 0, Gesture::RightClick, 1, Qt::Key_unknown, none, "", 0,
+       false},
+      {"excitation: middle-click", "IDC_EXCITATION_LIST", 0, Gesture::MiddleClick, 1, Qt::Key_unknown, none, "", 0,
+       false},
+      {"excitation: Ctrl+Space", "IDC_EXCITATION_LIST", 0, Gesture::Key, 0, Qt::Key_Space, Qt::ControlModifier, "", 0,
+       false},
+      {"excitation: click below", "IDC_EXCITATION_LIST", 0, Gesture::ClickBelow, 0, Qt::Key_unknown, none, "", 1,
+       true},
+      {"excitation: click below the selected last", "IDC_EXCITATION_LIST", 1, Gesture::ClickBelow, 0,
+       Qt::Key_unknown, none, "", 1, true},
+      {"excitation: End", "IDC_EXCITATION_LIST", 0, Gesture::Key, 0, Qt::Key_End, none, "", 1, true},
+      {"excitation: PgDn", "IDC_EXCITATION_LIST", 0, Gesture::Key, 0, Qt::Key_PageDown, none, "", 1, true},
+      {"excitation: b", "IDC_EXCITATION_LIST", 0, Gesture::Type, 0, Qt::Key_unknown, none, "b", 1, true},
+      {"excitation: Home", "IDC_EXCITATION_LIST", 1, Gesture::Key, 0, Qt::Key_Home, none, "", 0, true},
+      {"excitation: Up", "IDC_EXCITATION_LIST", 1, Gesture::Key, 0, Qt::Key_Up, none, "", 0, true},
+      {"excitation: PgUp", "IDC_EXCITATION_LIST", 1, Gesture::Key, 0, Qt::Key_PageUp, none, "", 0, true},
+      {"excitation: a", "IDC_EXCITATION_LIST", 1, Gesture::Type, 0, Qt::Key_unknown, none, "a", 0, true},
+      {"excitation: Down on the last", "IDC_EXCITATION_LIST", 1, Gesture::Key, 0, Qt::Key_Down, none, "", 1, false},
+      {"force unit: right-click", "IDC_AMPLITUDE_UNITS", 0, Gesture::RightClick, 1, Qt::Key_unknown, none, "", 0,
+       false},
+      {"force unit: middle-click", "IDC_AMPLITUDE_UNITS", 0, Gesture::MiddleClick, 1, Qt::Key_unknown, none, "", 0,
+       false},
+      {"force unit: Ctrl+Space", "IDC_AMPLITUDE_UNITS", 0, Gesture::Key, 0, Qt::Key_Space, Qt::ControlModifier, "", 0,
+       false},
+      {"force unit: click below", "IDC_AMPLITUDE_UNITS", 0, Gesture::ClickBelow, 0, Qt::Key_unknown, none, "", 1,
+       true},
+      {"force unit: End", "IDC_AMPLITUDE_UNITS", 0, Gesture::Key, 0, Qt::Key_End, none, "", 1, true},
+      {"force unit: l", "IDC_AMPLITUDE_UNITS", 0, Gesture::Type, 0, Qt::Key_unknown, none, "l", 1, true},
+      {"force unit: Home", "IDC_AMPLITUDE_UNITS", 1, Gesture::Key, 0, Qt::Key_Home, none, "", 0, true},
+      {"force unit: Up", "IDC_AMPLITUDE_UNITS", 1, Gesture::Key, 0, Qt::Key_Up, none, "", 0, true},
+      {"mass unit: right-click", "IDC_MASS_UNITS", 0, Gesture::RightClick, 2, Qt::Key_unknown, none, "", 0, false},
+      {"mass unit: Ctrl+Space", "IDC_MASS_UNITS", 2, Gesture::Key, 0, Qt::Key_Space, Qt::ControlModifier, "", 2,
+       false},
+      {"mass unit: click below", "IDC_MASS_UNITS", 0, Gesture::ClickBelow, 0, Qt::Key_unknown, none, "", 2, true},
+      {"mass unit: s", "IDC_MASS_UNITS", 0, Gesture::Type, 0, Qt::Key_unknown, none, "s", 2, true},
+      {"mass unit: PgDn", "IDC_MASS_UNITS", 0, Gesture::Key, 0, Qt::Key_PageDown, none, "", 2, true},
+      {"mass unit: Down", "IDC_MASS_UNITS", 0, Gesture::Key, 0, Qt::Key_Down, none, "", 1, true},
+      {"mass unit: Up", "IDC_MASS_UNITS", 2, Gesture::Key, 0, Qt::Key_Up, none, "", 1, true},
+      {"mass unit: PgUp", "IDC_MASS_UNITS", 2, Gesture::Key, 0, Qt::Key_PageUp, none, "", 0, true},
+      {"mass unit: k", "IDC_MASS_UNITS", 2, Gesture::Type, 0, Qt::Key_unknown, none, "k", 0, true},
+  };
+  for (const Case& c : cases) {
+    QTest::newRow(c.name) << c.list << c.start << c.gesture << c.entry << c.key << c.modifiers << c.text << c.expected
+                          << c.notifies;
+  }
+}
+
+void ResponseFormTest::listGesturesKeepOneSelection() {
+  QFETCH(QString, list);
+  QFETCH(int, start);
+  QFETCH(Gesture, gesture);
+  QFETCH(int, entry);
+  QFETCH(Qt::Key, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QString, text);
+  QFETCH(int, expected);
+  QFETCH(bool, notifies);
+  CResponseForm form;
+  RunModal(form, [&](QWidget* window) {
+    QListWidget* target = List(window, list.toLatin1().constData());
+    const bool onExcitations = list == QStringLiteral("IDC_EXCITATION_LIST");
+    if (start >= 0) {
+      ClickEntry(List(window, "IDC_EXCITATION_LIST"), onExcitations ? start : 0);
+      if (!onExcitations) ClickEntry(target, start);
+      TypeExample(window);
+      ClickButton(window, "IDC_CALCULATE");
+      QVERIFY(W(window, "IDC_RESULTS_GROUP")->isVisible());
+    }
+    QCOMPARE(SelectedRow(target), start);
+
+    switch (gesture) {
+      case Gesture::RightClick:
+      case Gesture::MiddleClick:
+        QTest::mouseClick(target->viewport(), gesture == Gesture::RightClick ? Qt::RightButton : Qt::MiddleButton,
+                          Qt::NoModifier, target->visualItemRect(target->item(entry)).center());
+        break;
+      case Gesture::ClickBelow: {
+        const QRect last = target->visualItemRect(target->item(target->count() - 1));
+        const QPoint below(last.center().x(), last.bottom() + 2);
+        QVERIFY(target->viewport()->rect().contains(below));
+        QTest::mouseClick(target->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+        break;
+      }
+      case Gesture::Key:
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, key, modifiers);
+        break;
+      case Gesture::Type:
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(target, text);
+        break;
+    }
+
+    QCOMPARE(SelectedRow(target), expected);
+    if (notifies) {
+      VerifyResultsHidden(window);
+    } else if (start >= 0) {
+      QVERIFY(W(window, "IDC_RESULTS_GROUP")->isVisible());  // nothing changed
+    }
+    if (SelectedRow(List(window, "IDC_EXCITATION_LIST")) >= 0 && start < 0) TypeExample(window);
+    VerifySetupFollowsSelections(window);
+  });
+}
+
 void ResponseFormTest::calculateWorkedExamples_data() {
   QTest::addColumn<int>("excitation");
   QTest::addColumn<QStringList>("typed");  // Q, fn, f, amplitude, mass
@@ -482,6 +687,59 @@ void ResponseFormTest::enterInResultFieldIsTaken() {
     QVERIFY(window->isVisible());
     QCOMPARE(Text(window, "IDC_PHASE_RESULT"), before);
     QVERIFY(phase->isVisible());
+  });
+}
+
+void ResponseFormTest::focusComesBackAfterAModalWindow_data() {
+  QTest::addColumn<Modal>("modal");
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("About") << Modal::About << "IDC_AMPLITUDE";
+  QTest::newRow("calculation error") << Modal::CalculateError << "IDC_CALCULATE";
+  QTest::newRow("message box") << Modal::MessageBox << "IDC_MASS";
+  QTest::newRow("contact window") << Modal::ContactWindow << "IDC_VISIT_WEB_SITE";
+}
+
+void ResponseFormTest::focusComesBackAfterAModalWindow() {
+  QFETCH(Modal, modal);
+  QFETCH(QString, focus);
+  CResponseForm form;
+  RunModal(form, [&](QWidget* window) {
+    ClickEntry(List(window, "IDC_EXCITATION_LIST"), 0);
+    QWidget* control = W(window, focus.toLatin1().constData());
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+    switch (modal) {
+      case Modal::About: {
+        AboutBoxCloser closer(Qt::Key_Escape);
+        form.SendMessage(WM_SYSCOMMAND, IDM_ABOUT, 0);
+        QCOMPARE(closer.count, 1);
+        break;
+      }
+      case Modal::CalculateError:
+      case Modal::MessageBox: {
+        MessageBoxCloser boxes;
+        if (modal == Modal::MessageBox) {
+          AfxMessageBox("Note", MB_OK, 0);
+        } else {
+          QTest::keyClick(control, Qt::Key_Space);
+        }
+        QCOMPARE(boxes.count, 1);
+        break;
+      }
+      case Modal::ContactWindow: {
+        bool driven = false;
+        const ModalDriver driver([&](QWidget* contact) {
+          driven = true;
+          QTRY_VERIFY(QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == contact);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QTest::keyClick(control, Qt::Key_Space);
+        QVERIFY(driven);
+        break;
+      }
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE(QApplication::focusWidget(), control);
   });
 }
 

@@ -125,26 +125,32 @@ Q_DECLARE_METATYPE(Opening)
 
 void SystemMenuTest::menuEntries_data() {
   QTest::addColumn<Opening>("how");
-  QTest::addColumn<bool>("opens");
-  QTest::newRow("right click on the dialog's face") << Opening::RightClickOnFace << true;
-  QTest::newRow("right click on a plain static text") << Opening::RightClickOnDescription << true;
-  QTest::newRow("Alt+Space") << Opening::AltSpace << true;
-  QTest::newRow("Shift+F10") << Opening::ShiftF10 << true;
-  QTest::newRow("Shift+F10 in an input field") << Opening::ShiftF10InInputField << true;
-  QTest::newRow("right click on a button") << Opening::RightClickOnButton << false;
-  QTest::newRow("right click on a list") << Opening::RightClickOnList << false;
+  QTest::addColumn<QString>("opens");  // the window menu, the field's own menu, or none
+  const QString window = QStringLiteral("window menu");
+  QTest::newRow("right click on the dialog's face") << Opening::RightClickOnFace << window;
+  QTest::newRow("right click on a plain static text") << Opening::RightClickOnDescription << window;
+  QTest::newRow("Alt+Space") << Opening::AltSpace << window;
+  QTest::newRow("Shift+F10") << Opening::ShiftF10 << window;
+  QTest::newRow("Shift+F10 in an input field") << Opening::ShiftF10InInputField << QStringLiteral("field's menu");
+  QTest::newRow("right click on a button") << Opening::RightClickOnButton << QString();
+  QTest::newRow("right click on a list") << Opening::RightClickOnList << QString();
 }
 
 void SystemMenuTest::menuEntries() {
   QFETCH(Opening, how);
-  QFETCH(bool, opens);
+  QFETCH(QString, opens);
   CResponseForm form;
   RunModal(form, [&](QWidget* window) {
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
     PopupMenuDriver menus(Qt::Key_Escape);
     Open(window, how);
-    QCOMPARE(menus.count, opens ? 1 : 0);
-    if (!opens) return;
+    QTRY_COMPARE(menus.count, opens.isEmpty() ? 0 : 1);  // an edit's menu pops up without a loop of its own
+    if (opens.isEmpty()) return;
+    if (opens == QStringLiteral("field's menu")) {
+      QVERIFY(menus.objectName != QStringLiteral("SystemMenu"));
+      QVERIFY(menus.entries.join(' ').contains(QStringLiteral("Paste")));
+      return;
+    }
     QCOMPARE(menus.objectName, QStringLiteral("SystemMenu"));
     QCOMPARE(menus.entries, kPlatformEntries + QStringList({"---", "&About Resonax..."}));
     QVERIFY(window->isVisible());

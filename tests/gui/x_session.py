@@ -5,6 +5,7 @@ windows do, as the X server tells it: nothing is polled.
 
   map 0x400006 Title      a top-level window was mapped (its WM_NAME)
   unmap 0x400006          it was unmapped or destroyed
+  focus 0x400006          a mapped top-level window received the input focus
   exit 0                  the program ended, with this status
 
 The events are selected on the root window before the program starts, so no
@@ -56,7 +57,13 @@ def main():
     while True:
         event = connection.next_event()
         if event.type == X.MapNotify:
+            try:
+                event.window.change_attributes(event_mask=X.FocusChangeMask)
+            except Exception:  # the window went away meanwhile
+                pass
             report("map %#x %s" % (event.window.id, window_name(connection, event.window)))
+        elif event.type == X.FocusIn and event.detail != X.NotifyPointer:
+            report("focus %#x" % event.window.id)
         elif event.type in (X.UnmapNotify, X.DestroyNotify):
             report("unmap %#x" % event.window.id)
 

@@ -57,6 +57,16 @@ wait_until_unmapped() {
   done
 }
 
+# Waits until the window with this id receives the input focus.
+wait_for_focus() {
+  while next_event; do
+    case $event in
+      "focus $1") return 0 ;;
+      "exit "*) return 1 ;;
+    esac
+  done
+}
+
 # Waits until the program ends; its status is then in $exit_status.
 wait_for_exit() {
   while [ -z "${exit_status:-}" ]; do next_event; done

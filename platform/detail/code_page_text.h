@@ -7,8 +7,10 @@
 
 namespace platform::detail {
 
-// ISO 8859-1 both ways, so every byte maps to one character and back.
+// The system's code page, UTF-8 here, both ways. A malformed sequence shows
+// as the replacement character, as the system shows it.
 QString ToQString(const std::string& text);
+QString ToQString(const char* text, int length);
 std::string FromQString(const QString& text);
 
 }  // namespace platform::detail
