@@ -124,6 +124,7 @@ void DesktopFixture::WriteDefaults(const QStringList& defaults, DefaultsPlace pl
 void DesktopFixture::Standard() {
   m_typeIndex = true;
   for (const QString& program : QDir(Path(QStringLiteral("bin"))).entryList(QDir::Files)) RemoveProgram(program);
+  for (const QString& record : QDir(Path(QStringLiteral("records"))).entryList(QDir::Files)) Forget(record);
   std::map<QString, QStringList> claims;
   claims.swap(m_claims);
   for (const auto& [id, types] : claims) RemoveApplication(id);

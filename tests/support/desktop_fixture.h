@@ -59,7 +59,8 @@ class DesktopFixture {
   // desktop's database tool writes; without it GIO reads the desktop files.
   void SetTypeIndex(bool present);
   // The browser for https and web pages, the mail client for mailto, with
-  // the type index, and nothing else: no other application, no terminal.
+  // the type index, and nothing else: no other application, no terminal,
+  // no record.
   void Standard();
 
   // The arguments the recorder was last started with, its own path first;
