@@ -394,10 +394,13 @@ void LinkLabelTest::failedClickLeavesLabelUnvisited() {
     dialog.link.SetTarget("/nonexistent/page.html");
     Desktop().RemoveApplication("fake-browser");
     QTRY_VERIFY(ClassDefault(".htm").isNull());
+    QTRY_VERIFY(HasUnderline(OnScreen(label), kVisited));
     Click(label);
     QTRY_COMPARE(closer.count, 1);
     QCOMPARE(closer.text, kPrefix + "The specified file was not found.");
     QVERIFY(HasUnderline(Drawn(label), kUnvisited));
+    // On the screen too, without waiting for the window to be opened again.
+    QTRY_VERIFY(HasUnderline(OnScreen(label), kUnvisited));
   });
 }
 
