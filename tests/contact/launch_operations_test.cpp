@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell, registry and program-start operations against the fixture's
 // desktop, and the text helpers the opening uses.
 #include <QFile>

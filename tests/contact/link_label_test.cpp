@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link label on a dialog of the tests' own: attaching, fitting and
 // colouring, opening through the fallback, and the failures it reports.
 #include <QApplication>
