@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contact/contact_form.h"
 
 #include "res/contact_addresses.h"

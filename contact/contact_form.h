@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CContactForm: the contact window on template IDD_CONTACT, with a link to
 // the contact e-mail address and one to the web site.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contact/launch.h"
 
 #include <cstring>
@@ -55,11 +56,12 @@ int OpenTarget(LPCTSTR target, int showCommand) {
   if (placeholder != nullptr) *placeholder = '\0';
 
   // The target is appended quoted, so that the program start hands it over
-  // as one argument whatever blanks, quotes or shell characters it holds.
-  // A command line that would not fit is not run.
-  const CString argument = QuoteCommandArgument(target);
-  if (lstrlen(command) + 1 + argument.GetLength() + 1 > kCommandSize) return shellResult;
+  // as one argument whatever blanks, quotes or shell characters it holds; a
+  // quotation mark the cut left open is closed after it. A command line that
+  // would not fit is not run.
   lstrcat(command, " ");
+  const CString argument = QuoteCommandArgument(command, target) + ClosingQuote(command);
+  if (lstrlen(command) + argument.GetLength() + 1 > kCommandSize) return shellResult;
   lstrcat(command, argument.c_str());
   return static_cast<int>(WinExec(command, static_cast<UINT>(showCommand)));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contact/link_label.h"
 
 #include "contact/launch.h"
@@ -86,13 +87,11 @@ BOOL CLinkLabel::OnLinkCursor(CWnd*, UINT, UINT) {
 }
 
 void CLinkLabel::OnLinkClick() {
+  // Repainted at once either way, so that a failed click shows the label
+  // unvisited while its report is up.
   const int result = OpenTarget(m_target.c_str(), SW_SHOW);
-  m_wasVisited = result > 32;
-  if (!m_wasVisited) {
-    ShowOpenError(result);
-  } else {
-    MarkVisited(TRUE);
-  }
+  MarkVisited(result > 32);
+  if (result <= 32) ShowOpenError(result);
 }
 
 // The caption in the link colour, underlined when asked, on a transparent

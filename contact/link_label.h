@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CLinkLabel: a static text control of a dialog template turned into a
 // hyperlink. It draws its caption underlined in the link colour (another
 // once the link has been opened) on a transparent background, fits its

@@ -1,16 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry, read only: HKEY_CLASSES_ROOT as a view of the desktop's
 // associations (GIO's MIME database and mimeapps.list). Two kinds of key
 // exist:
-//   ".htm"                       default value: the id of the default
-//                                application for web pages: the default
-//                                for text/html when it claims text/html
-//                                itself (not by way of text/plain), else
-//                                the first claimant that opens URLs;
+//   ".htm"                       default value: the desktop id of the
+//                                application for web pages, the desktop's
+//                                default for text/html as GIO resolves it
+//                                (none for a text/plain editor or an
+//                                application that takes only files);
 //   "<id>\shell\open\command"    default value: the command line of the
 //                                installed application with desktop id <id>,
 //                                its Exec line with %u %U %f %F written "%1",
 //                                %i %c %k expanded and the other field codes
-//                                dropped.
+//                                dropped, behind the desktop's terminal when
+//                                it asks for one (no such key without one).
 // ".htm" and "\shell\open\command" compare without regard to case; a desktop
 // id is the desktop's own, case and all. Every other key does not exist.
 #pragma once

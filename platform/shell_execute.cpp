@@ -1,14 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell_execute.h"
 
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "platform/detail/desktop_associations.h"
 #include "platform/detail/glib_ownership.h"
 
+using platform::detail::LaunchArguments;
+using platform::detail::LaunchTarget;
 using platform::detail::Owned;
 using platform::detail::OwnedError;
 using platform::detail::OwnedText;
+using platform::detail::TakesUrls;
 
 namespace {
 
@@ -38,17 +46,37 @@ INT_PTR CodeFor(const GError* error) {
   return SE_ERR_ASSOCINCOMPLETE;
 }
 
-// A URI with a scheme other than file: to the scheme's handler, as it is.
-INT_PTR OpenUri(const char* uri, const char* scheme) {
-  const Owned<GAppInfo> handler(g_app_info_get_default_for_uri_scheme(scheme));
-  if (!handler) return SE_ERR_NOASSOC;
-  GList uris{const_cast<char*>(uri), nullptr, nullptr};
+// Starts the handler here rather than through GIO's launcher, so that a
+// program that cannot start (a deleted binary, a missing interpreter) is
+// noticed. The target is one untouched argument.
+INT_PTR Start(GAppInfo* handler, const LaunchTarget& target) {
+  if (handler == nullptr || !G_IS_DESKTOP_APP_INFO(handler)) return SE_ERR_NOASSOC;
+  auto* desktopHandler = G_DESKTOP_APP_INFO(handler);
+  const auto arguments = LaunchArguments(desktopHandler, target);
+  if (!arguments || arguments->empty()) return SE_ERR_ASSOCINCOMPLETE;
+  std::vector<char*> argv;
+  for (const std::string& argument : *arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const OwnedText folder(g_desktop_app_info_get_string(desktopHandler, "Path"));
   GError* failure = nullptr;
-  if (!g_app_info_launch_uris(handler.get(), &uris, nullptr, &failure)) return CodeFor(OwnedError(failure).get());
+  if (!g_spawn_async(folder && *folder.get() != '\0' ? folder.get() : nullptr, argv.data(), nullptr,
+                     G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, &failure)) {
+    return CodeFor(OwnedError(failure).get());
+  }
   return kOpened;
 }
 
-// A file to the handler of its type.
+// A URI with a scheme other than file: to the desktop's default for the
+// scheme; one that takes only files is no handler for it.
+INT_PTR OpenUri(const char* uri, const char* scheme) {
+  const OwnedText type(g_strconcat("x-scheme-handler/", scheme, nullptr));
+  const Owned<GAppInfo> handler(g_app_info_get_default_for_type(type.get(), FALSE));
+  if (!TakesUrls(handler.get())) return SE_ERR_NOASSOC;
+  return Start(handler.get(), LaunchTarget{uri, nullptr});
+}
+
+// A file to the handler of its type, as a path or as a file: URI, whichever
+// its handler takes.
 INT_PTR OpenFile(GFile* file) {
   GError* failure = nullptr;
   const Owned<GFileInfo> info(
@@ -56,10 +84,9 @@ INT_PTR OpenFile(GFile* file) {
   if (!info) return CodeFor(OwnedError(failure).get());
   const char* type = g_file_info_get_content_type(info.get());
   const Owned<GAppInfo> handler(type != nullptr ? g_app_info_get_default_for_type(type, FALSE) : nullptr);
-  if (!handler) return SE_ERR_NOASSOC;
-  GList files{file, nullptr, nullptr};
-  if (!g_app_info_launch(handler.get(), &files, nullptr, &failure)) return CodeFor(OwnedError(failure).get());
-  return kOpened;
+  const OwnedText uri(g_file_get_uri(file));
+  const OwnedText path(g_file_get_path(file));
+  return Start(handler.get(), LaunchTarget{uri.get(), path.get()});
 }
 
 }  // namespace

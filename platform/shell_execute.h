@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's open operation over the desktop's own handlers (GIO).
 #pragma once
 
@@ -19,16 +20,21 @@ inline constexpr int SE_ERR_DLLNOTFOUND = 32;
 
 // Opens file with operation "open" (or null, the same): a target with a URI
 // scheme goes to the default application for that scheme, a path (or a
-// file: URI) to the default application for the file's type. The target is
-// handed over as one argument and no shell is run. The result, read as a
-// number, is above 32 when the handler was started, else:
-//   SE_ERR_NOASSOC  no application handles the scheme or type, or the
-//                   operation is not "open";
-//   SE_ERR_FNF      the file does not exist, or the handler's program is missing;
+// file: URI) to the default application for the file's type. The handler's
+// Exec line is run directly (in the desktop's terminal when it asks for
+// one), with the target as one untouched argument; no shell is run. The
+// result, read as a number, is above 32 when the handler's program was
+// started, else:
+//   SE_ERR_NOASSOC  no application handles the scheme or type, the scheme's
+//                   takes only files, or the operation is not "open";
+//   SE_ERR_FNF      the file does not exist, or the handler's program (or its
+//                   interpreter) is missing;
 //   SE_ERR_PNF      a part of the file's path is not a directory;
 //   SE_ERR_ACCESSDENIED  the file or the handler's program may not be used;
 //   SE_ERR_OOM      out of memory;
-//   SE_ERR_ASSOCINCOMPLETE  the handler could not be started otherwise.
+//   SE_ERR_ASSOCINCOMPLETE  the handler wants a terminal and the desktop has
+//                   none, its Exec line cannot be split, or it could not be
+//                   started otherwise.
 // Parameters and directory are for starting programs and unused for a
 // document; the desktop places the handler's window itself, whatever the
 // show command.

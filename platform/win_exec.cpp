@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/win_exec.h"
 
 #include <glib.h>
@@ -25,6 +26,34 @@ UINT CodeFor(const GError* error) {
   }
 }
 
+// The quotation mark open at the end of a command line as WinExec splits it;
+// 0 when none is.
+char OpenQuote(const char* line) {
+  char open = 0;
+  for (const char* at = line; *at != '\0'; ++at) {
+    if (open == '\'') {
+      if (*at == '\'') open = 0;
+    } else if (*at == '\\') {
+      if (at[1] != '\0') ++at;
+    } else if (*at == '"') {
+      open = open == '"' ? 0 : '"';
+    } else if (*at == '\'' && open == 0) {
+      open = '\'';
+    }
+  }
+  return open;
+}
+
+// Inside "...", the characters that keep a meaning there written literally.
+std::string EscapedForDoubleQuotes(const char* text) {
+  std::string escaped;
+  for (const char* at = text; *at != '\0'; ++at) {
+    if (*at == '"' || *at == '\\' || *at == '$' || *at == '`') escaped += '\\';
+    escaped += *at;
+  }
+  return escaped;
+}
+
 }  // namespace
 
 UINT WinExec(LPCTSTR commandLine, UINT) {
@@ -40,6 +69,17 @@ UINT WinExec(LPCTSTR commandLine, UINT) {
   return CodeFor(OwnedError(failure).get());
 }
 
-CString QuoteCommandArgument(LPCTSTR argument) {
-  return CString(OwnedText(g_shell_quote(argument != nullptr ? argument : "")).get());
+CString QuoteCommandArgument(LPCTSTR commandLine, LPCTSTR argument) {
+  const OwnedText quoted(g_shell_quote(argument != nullptr ? argument : ""));
+  switch (OpenQuote(commandLine != nullptr ? commandLine : "")) {
+    case '"': return EscapedForDoubleQuotes(quoted.get());
+    // '...' cannot hold a quote: closed, the argument in "...", opened again.
+    case '\'': return "'\"" + EscapedForDoubleQuotes(quoted.get()) + "\"'";
+    default: return CString(quoted.get());
+  }
+}
+
+CString ClosingQuote(LPCTSTR commandLine) {
+  const char open = OpenQuote(commandLine != nullptr ? commandLine : "");
+  return open != 0 ? CString(1, open) : CString();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: a command line split into arguments, no shell run.
 #pragma once
 
@@ -17,6 +18,14 @@
 // The desktop places the program's window, whatever the show command.
 UINT WinExec(LPCTSTR commandLine, UINT showCommand);
 
-// The argument quoted so that WinExec's splitting gives back exactly this one
-// argument, whatever blanks, quotes or shell characters it holds.
-CString QuoteCommandArgument(LPCTSTR argument);
+// The argument written for the end of commandLine, leaving its quoting as it
+// was. Where commandLine ends outside quotes, WinExec's splitting gives back
+// exactly this argument (after a blank, as one of its own). Where it ends
+// inside a quoted argument, that argument is in practice a script for a
+// shell (sh -c "browser %u"): the argument is quoted for that shell inside
+// it, as the desktop writes a target there, so that the shell in turn hands
+// it over as one untouched argument.
+CString QuoteCommandArgument(LPCTSTR commandLine, LPCTSTR argument);
+// The quotation mark that closes the argument open at the end of
+// commandLine; empty when none is open.
+CString ClosingQuote(LPCTSTR commandLine);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact window, opened from the main form's "Visit Web Site".
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell, registry and program-start operations against the fixture's
 // desktop, and the text helpers the opening uses.
 #include <QFile>
@@ -151,7 +152,7 @@ void LaunchOperationsTest::programStart_data() {
       << "{bin}/fake-browser 'one two' \"th\\\"ree\" $(touch pwned) ;`id`" << 33
       << QStringList{"one two", "th\"ree", "$(touch", "pwned)", ";`id`"};
   QTest::newRow("an argument quoted for it comes back whole")
-      << "{bin}/fake-browser " + QString::fromStdString(QuoteCommandArgument(kAwkwardUnhandled)) << 33
+      << "{bin}/fake-browser " + QString::fromStdString(QuoteCommandArgument("", kAwkwardUnhandled)) << 33
       << QStringList{kAwkwardUnhandled};
   QTest::newRow("found in PATH") << "sh -c 'exit 0'" << 33 << QStringList();
   QTest::newRow("missing program") << "/nonexistent/browser page" << int(ERROR_FILE_NOT_FOUND) << QStringList();

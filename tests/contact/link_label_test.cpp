@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link label on a dialog of the tests' own: attaching, fitting and
 // colouring, opening through the fallback, and the failures it reports.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <functional>
@@ -31,6 +34,8 @@ class LinkLabelTest : public QObject {
   void failuresAreReported_data();
   void failuresAreReported();
   void failedClickLeavesLabelUnvisited();
+  void desktopShapes_data();
+  void desktopShapes();
   void errorTexts_data();
   void errorTexts();
 };
@@ -91,12 +96,102 @@ DesktopFixture& Desktop() { return DesktopFixture::Instance(); }
 
 void Click(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center()); }
 
+// The label as its window shows it on the screen now, not drawn afresh.
+QImage OnScreen(QWidget* label) {
+  QWidget* window = label->window();
+  const QPoint at = label->mapTo(window, QPoint(0, 0));
+  return window->screen()
+      ->grabWindow(window->winId(), at.x(), at.y(), label->width(), label->height())
+      .toImage()
+      .convertToFormat(QImage::Format_ARGB32);
+}
+
+// An https target with blanks, quotes and shell characters.
+constexpr const char* kAwkwardWebPage = "https://www.example.test/a b/\"q\"/'s'?x=$(touch pwned)&y=`id`";
+
+// Shapes of the desktop's associations, each set up on the standard desktop.
+enum class Shape {
+  BrokenSchemeDefault,      // the https default cannot start; a working web-page class
+  BrokenEverywhere,         // it cannot start, and it is the web-page class too
+  FilesOnlySchemeDefault,   // the https default takes files only; a working web-page class
+  FilesOnlyEverywhere,      // it takes files only, and is the default for web pages too
+  TwoClaimantsNoTypeIndex,  // two applications claim web pages, the second chosen; no mimeinfo.cache
+  TwoClaimants,             // the same with the type index
+  DefaultNotListingHtml,    // the chosen default's desktop file does not list text/html
+  DesktopDefaults,          // the choice in the current desktop's own mimeapps.list
+  SystemDefaults,           // the choice in the system's mimeapps.list
+  DoubleQuotedPlaceholder,  // sh -c "browser %u"
+  SingleQuotedPlaceholder,  // sh -c 'browser %u'
+  TerminalHandler,          // Terminal=true, x-terminal-emulator installed
+  TerminalChooser,          // Terminal=true, xdg-terminal-exec installed as well
+  TerminalMissing,          // Terminal=true, no terminal installed
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Shape)
+
+namespace {
+
+void SetUp(Shape shape) {
+  DesktopFixture& desktop = Desktop();
+  const QString other = QStringLiteral("other-browser");
+  const QStringList otherForAll{"text/html=other-browser.desktop", "x-scheme-handler/https=other-browser.desktop"};
+  desktop.AddRecorder(other);
+  desktop.WriteApplication(other, "{bin}/other-browser %u", "text/html;x-scheme-handler/https;");
+  switch (shape) {
+    case Shape::BrokenSchemeDefault:
+    case Shape::BrokenEverywhere:
+      desktop.AddRecorder("broken-browser", true);
+      desktop.WriteApplication("broken-browser", "{bin}/broken-browser %u", "text/html;x-scheme-handler/https;");
+      desktop.WriteDefaults({"x-scheme-handler/https=broken-browser.desktop",
+                             shape == Shape::BrokenEverywhere ? "text/html=broken-browser.desktop"
+                                                              : "text/html=other-browser.desktop"});
+      break;
+    case Shape::FilesOnlySchemeDefault:
+    case Shape::FilesOnlyEverywhere:
+      desktop.AddRecorder("files-viewer");
+      desktop.WriteApplication("files-viewer", "{bin}/files-viewer %F", "text/html;x-scheme-handler/https;");
+      desktop.WriteDefaults({"x-scheme-handler/https=files-viewer.desktop",
+                             shape == Shape::FilesOnlyEverywhere ? "text/html=files-viewer.desktop"
+                                                                 : "text/html=other-browser.desktop"});
+      break;
+    case Shape::TwoClaimantsNoTypeIndex:
+    case Shape::TwoClaimants:
+      desktop.SetTypeIndex(shape == Shape::TwoClaimants);
+      desktop.WriteDefaults({"text/html=other-browser.desktop"});
+      break;
+    case Shape::DefaultNotListingHtml:
+      desktop.WriteApplication(other, "{bin}/other-browser %u", "x-scheme-handler/ftp;");
+      desktop.WriteDefaults({"text/html=other-browser.desktop"});
+      break;
+    case Shape::DesktopDefaults: desktop.WriteDefaults(otherForAll, DefaultsPlace::UserDesktop); break;
+    case Shape::SystemDefaults: desktop.WriteDefaults(otherForAll, DefaultsPlace::System); break;
+    case Shape::DoubleQuotedPlaceholder:
+      desktop.WriteApplication(other, "sh -c \"{bin}/other-browser %u --further\"", "text/html;x-scheme-handler/https;");
+      desktop.WriteDefaults(otherForAll);
+      break;
+    case Shape::SingleQuotedPlaceholder:
+      desktop.WriteApplication(other, "sh -c '{bin}/other-browser %u'", "text/html;x-scheme-handler/https;");
+      desktop.WriteDefaults(otherForAll);
+      break;
+    case Shape::TerminalHandler:
+    case Shape::TerminalChooser:
+    case Shape::TerminalMissing:
+      if (shape != Shape::TerminalMissing) desktop.AddRecorder("x-terminal-emulator");
+      if (shape == Shape::TerminalChooser) desktop.AddRecorder("xdg-terminal-exec");
+      desktop.WriteApplication(other, "{bin}/other-browser %u", "text/html;x-scheme-handler/https;", "Terminal=true");
+      desktop.WriteDefaults(otherForAll);
+      break;
+  }
+}
+
 }  // namespace
 
 void LinkLabelTest::init() {
   Desktop().Standard();
+  QTRY_COMPARE(ClassDefault(".htm"), QStringLiteral("fake-browser.desktop"));
   QTRY_COMPARE(ClassDefault("fake-browser.desktop\\shell\\open\\command"), Desktop().Path("bin/fake-browser") + " %1");
-  Desktop().Forget("fake-browser");
 }
 
 void LinkLabelTest::fitting_data() {
@@ -300,11 +395,107 @@ void LinkLabelTest::failedClickLeavesLabelUnvisited() {
     dialog.link.SetTarget("/nonexistent/page.html");
     Desktop().RemoveApplication("fake-browser");
     QTRY_VERIFY(ClassDefault(".htm").isNull());
+    QTRY_VERIFY(HasUnderline(OnScreen(label), kVisited));
     Click(label);
     QTRY_COMPARE(closer.count, 1);
     QCOMPARE(closer.text, kPrefix + "The specified file was not found.");
     QVERIFY(HasUnderline(Drawn(label), kUnvisited));
+    // On the screen too, without waiting for the window to be opened again.
+    QTRY_VERIFY(HasUnderline(OnScreen(label), kUnvisited));
   });
+}
+
+void LinkLabelTest::desktopShapes_data() {
+  QTest::addColumn<Shape>("shape");
+  QTest::addColumn<QByteArray>("target");
+  QTest::addColumn<QString>("webPageClass");   // ".htm" once the desktop has read the shape; null: none
+  QTest::addColumn<QString>("started");        // the program that ran; empty: the error report
+  QTest::addColumn<QStringList>("arguments");  // what it was started with, "T" the target, "{bin}/" its folder
+  QTest::addColumn<QString>("message");
+  const QByteArray web(kAwkwardWebPage);
+  const QByteArray unhandled(kAwkwardUnhandled);
+  const QString other = "other-browser.desktop";
+  const QStringList target{"T"};
+  const QStringList inTerminal{"-e", "{bin}/other-browser", "T"};
+  QTest::newRow("broken scheme default: the web-page class")
+      << Shape::BrokenSchemeDefault << web << other << "other-browser" << target << QString();
+  QTest::newRow("broken everywhere: reported")
+      << Shape::BrokenEverywhere << web << "broken-browser.desktop" << QString() << QStringList()
+      << "The specified file was not found.";
+  QTest::newRow("files-only scheme default: the web-page class")
+      << Shape::FilesOnlySchemeDefault << web << other << "other-browser" << target << QString();
+  QTest::newRow("files-only everywhere: no handler, reported")
+      << Shape::FilesOnlyEverywhere << web << QString() << QString() << QStringList()
+      << "There is no application associated\nwith the given filename extension.";
+  QTest::newRow("two claimants, no type index") << Shape::TwoClaimantsNoTypeIndex << unhandled << other
+                                                << "other-browser" << target << QString();
+  QTest::newRow("two claimants") << Shape::TwoClaimants << unhandled << other << "other-browser" << target << QString();
+  QTest::newRow("default not listing text/html")
+      << Shape::DefaultNotListingHtml << unhandled << other << "other-browser" << target << QString();
+  QTest::newRow("desktop's own defaults: the shell")
+      << Shape::DesktopDefaults << web << other << "other-browser" << target << QString();
+  QTest::newRow("desktop's own defaults: the web-page class")
+      << Shape::DesktopDefaults << unhandled << other << "other-browser" << target << QString();
+  QTest::newRow("system defaults: the shell") << Shape::SystemDefaults << web << other << "other-browser" << target
+                                              << QString();
+  QTest::newRow("system defaults: the web-page class")
+      << Shape::SystemDefaults << unhandled << other << "other-browser" << target << QString();
+  // The shell keeps the arguments after the placeholder; the fallback drops them.
+  QTest::newRow("placeholder in double quotes: the shell")
+      << Shape::DoubleQuotedPlaceholder << web << other << "other-browser" << QStringList{"T", "--further"} << QString();
+  QTest::newRow("placeholder in double quotes: the web-page class")
+      << Shape::DoubleQuotedPlaceholder << unhandled << other << "other-browser" << target << QString();
+  QTest::newRow("placeholder in single quotes: the shell")
+      << Shape::SingleQuotedPlaceholder << web << other << "other-browser" << target << QString();
+  QTest::newRow("placeholder in single quotes: the web-page class")
+      << Shape::SingleQuotedPlaceholder << unhandled << other << "other-browser" << target << QString();
+  QTest::newRow("terminal handler: the shell")
+      << Shape::TerminalHandler << web << other << "x-terminal-emulator" << inTerminal << QString();
+  QTest::newRow("terminal handler: the web-page class")
+      << Shape::TerminalHandler << unhandled << other << "x-terminal-emulator" << inTerminal << QString();
+  QTest::newRow("terminal the desktop names: the shell")
+      << Shape::TerminalChooser << web << other << "xdg-terminal-exec" << QStringList{"{bin}/other-browser", "T"}
+      << QString();
+  QTest::newRow("terminal the desktop names: the web-page class")
+      << Shape::TerminalChooser << unhandled << other << "xdg-terminal-exec" << QStringList{"{bin}/other-browser", "T"}
+      << QString();
+  QTest::newRow("terminal handler, no terminal: reported")
+      << Shape::TerminalMissing << web << other << QString() << QStringList()
+      << "The filename association is\nincomplete or invalid.";
+}
+
+void LinkLabelTest::desktopShapes() {
+  QFETCH(Shape, shape);
+  QFETCH(QByteArray, target);
+  QFETCH(QString, webPageClass);
+  QFETCH(QString, started);
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, message);
+  SetUp(shape);
+  QTRY_COMPARE(ClassDefault(".htm"), webPageClass);
+  arguments.replaceInStrings("{bin}", Desktop().Path("bin")).replaceInStrings(QRegularExpression("^T$"), target);
+
+  MessageBoxCloser closer;
+  LinkTestDialog dialog;
+  dialog.afterBinding = [&](LinkTestDialog& self) { self.link.SetTarget(target.constData()); };
+  RunModal(dialog, [&](QWidget* window) {
+    QWidget* label = Find<QWidget>(window, "IDC_TEST_LINK");
+    Click(label);
+    if (started.isEmpty()) {
+      QTRY_COMPARE(closer.count, 1);
+      QCOMPARE(closer.text, kPrefix + message);
+      QVERIFY(HasUnderline(Drawn(label), kUnvisited));
+    } else {
+      QVERIFY(HasUnderline(Drawn(label), kVisited));
+      QTRY_VERIFY_WITH_TIMEOUT(Desktop().HasRecord(started), kLaunchTimeoutMs);
+      QCOMPARE(Desktop().Recorded(started), QStringList{Desktop().Path("bin/" + started)} + arguments);
+      QCOMPARE(closer.count, 0);
+    }
+  });
+  // Nothing else was started.
+  QCOMPARE(QDir(Desktop().Path("records")).entryList(QDir::Files),
+           started.isEmpty() ? QStringList() : QStringList{started});
+  QVERIFY(!QFile::exists("pwned") && !QFile::exists(Desktop().Path("pwned")));
 }
 
 void LinkLabelTest::errorTexts_data() {
