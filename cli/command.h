@@ -16,9 +16,12 @@ inline constexpr int kExitUsageError = 2;  // bad arguments, a file that cannot 
 int FinishOutput(int status);
 
 // "resonax-calc: cannot open 'path': " and the reason errno gives, on
-// standard error. Like every text of resonax-calc, it is English in every
-// locale.
+// standard error; the path as PrintableText shows it. Like every text of
+// resonax-calc, it is English in every locale.
 void ReportCannotOpen(const std::string& path);
+
+// "resonax-calc: error writing 'path': " and the reason errno gives, likewise.
+void ReportCannotWrite(const std::string& path);
 
 // Ends a subcommand's run with its exit status: returns on success, otherwise
 // throws CLI::RuntimeError with the status, which main returns. The run has
