@@ -2,6 +2,7 @@
 #include "cli/number_text.h"
 
 #include <charconv>
+#include <limits>
 
 #include "calc/parse_number.h"
 
@@ -19,8 +20,8 @@ std::optional<std::int64_t> DecimalCount(std::string_view text) {
   for (char c : text)
     if (c < '0' || c > '9') return std::nullopt;
   std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+    return std::numeric_limits<std::int64_t>::max();
   return value;
 }
 

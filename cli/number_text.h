@@ -18,8 +18,8 @@ namespace cli {
 bool IsWhollyNumber(std::string_view text);
 
 // The value of a text of decimal digits only ("010" is ten): no sign, no
-// blanks, no prefix, no exponent. Empty when the text is anything else or its
-// value exceeds the largest std::int64_t.
+// blanks, no prefix, no exponent; the largest std::int64_t when it is larger.
+// Empty when the text is anything else.
 std::optional<std::int64_t> DecimalCount(std::string_view text);
 
 }  // namespace cli

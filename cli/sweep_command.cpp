@@ -5,7 +5,6 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -44,8 +43,7 @@ bool ToFile(const SweepOptions& options) { return options.output->count() > 0; }
 void CheckSweepOptions(SweepOptions& options) {
   options.from = calc::ParseNumber(options.fromText);
   options.to = calc::ParseNumber(options.toText);
-  // A count too large for any integer is as far out of range as it gets.
-  options.points = DecimalCount(options.pointsText).value_or(std::numeric_limits<std::int64_t>::max());
+  options.points = *DecimalCount(options.pointsText);  // the option's check passed
   options.spacing = options.spacingName == "linear" ? Spacing::Linear : Spacing::Log;
   std::string error = GridRangeError(options.from, options.to, options.points, options.spacing);
   if (error.empty() && Plotting(options)) error = LogAxisRangeError("the frequencies", options.from, options.to);
