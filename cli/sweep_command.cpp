@@ -103,7 +103,8 @@ bool WriteRows(const SweepOptions& options, const SweepPlan& plan, std::ostream&
 int DrawRequestedPlot(const SweepOptions& options, const SweepPlan& plan, std::vector<PlotPoint>& points) {
   if (!Plotting(options)) return kExitSuccess;
   if (const std::size_t removed = RemoveUndrawablePoints(points); removed > 0 && !points.empty())
-    std::cerr << "resonax-calc: " << removed << " frequencies without a finite magnitude are left out of the plot\n";
+    std::cerr << "resonax-calc: the plot leaves out " << removed
+              << " of its points, whose magnitude is zero, infinite or not a number\n";
   std::string error = PlotPointsError(points);
   if (error.empty())
     error = DrawSweepPlot(options.request, plan.validation.result.inputs, plan.validation.excitationFrequency, points,
