@@ -85,7 +85,7 @@ void RegisterBatchCommand(CLI::App& app) {
       "missing means empty) and amplitudeUnit, massUnit (list indices; missing means 0). Each output\n"
       "line is {\"succeeded\":true,\"report\":{...}}, {\"succeeded\":false,\"errorText\":...} or, for a\n"
       "line that is not such an object, {\"succeeded\":false,\"inputError\":\"line N: ...\"}.");
-  command->callback([options] { EndRun(RunBatchCommand(*options)); });
+  command->callback([options] { CarryOutRun([&] { return RunBatchCommand(*options); }); });
 }
 
 }  // namespace cli

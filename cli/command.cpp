@@ -32,8 +32,17 @@ void ReportCannotOpen(const std::string& path) { ReportFileError("cannot open", 
 
 void ReportCannotWrite(const std::string& path) { ReportFileError("error writing", path); }
 
-void EndRun(int status) {
-  if (status != kExitSuccess) throw CLI::RuntimeError(status);
+namespace {
+
+bool runsEnabled = true;
+
+}  // namespace
+
+void CarryOutRun(const std::function<int()>& run) {
+  if (!runsEnabled) return;
+  if (const int status = run(); status != kExitSuccess) throw CLI::RuntimeError(status);
 }
+
+void EnableRuns(bool enabled) { runsEnabled = enabled; }
 
 }  // namespace cli

@@ -171,7 +171,7 @@ void AddKind(CLI::App& sweep, const std::string& name, const std::string& descri
   command->preparse_callback([&sweep](std::size_t) { RefuseSecondKind(sweep); });
   command->callback([options] {
     CheckSweepOptions(*options);
-    EndRun(RunSweep(*options));
+    CarryOutRun([&] { return RunSweep(*options); });
   });
 }
 

@@ -2,7 +2,8 @@
 // The argument parsing of resonax-calc over arbitrary arguments, one per
 // NUL-separated part of the input: it must never crash, and whatever it says
 // about the arguments must be printable (PrintableText leaves it as it is).
-// The subcommands' runs are left out: only the parsing and its checks run.
+// The subcommands' runs are left out: only the parsing and its checks (the
+// sweep's range, its outputs naming one file) run.
 #include <CLI/CLI.hpp>
 #include <cstddef>
 #include <cstdint>
@@ -11,19 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command.h"
 #include "cli/command_line.h"
 #include "cli/printable_text.h"
-
-namespace {
-
-void LeaveOutRuns(CLI::App& app) {
-  for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
-    command->callback([] {});
-    LeaveOutRuns(*command);
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view rest(reinterpret_cast<const char*>(data), size);
@@ -38,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CLI::App app;
   cli::DescribeCommandLine(app);
-  LeaveOutRuns(app);
+  cli::EnableRuns(false);
   std::ostringstream out, err;
   try {
     app.parse(reversed);
