@@ -54,12 +54,9 @@ void KeepOnInterrupt() { removedOnSignal.store(nullptr); }
 
 InterruptsHeld::InterruptsHeld() {
   const sigset_t set = StopSignalSet();
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  pthread_sigmask(SIG_BLOCK, &set, &before_);
 }
 
-InterruptsHeld::~InterruptsHeld() {
-  const sigset_t set = StopSignalSet();
-  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-}
+InterruptsHeld::~InterruptsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 
 }  // namespace cli

@@ -5,6 +5,8 @@
 // left behind.
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 
 namespace cli {
@@ -19,14 +21,17 @@ void KeepOnInterrupt();
 
 // Holds the signals back while a step runs that must not be cut short (a
 // figure being written, a file taking its final name); a signal that came
-// meanwhile takes effect when the object goes. Threads started meanwhile hold
-// them back too.
+// meanwhile takes effect when the outermost object goes. Threads started
+// meanwhile hold them back too.
 class InterruptsHeld {
  public:
   InterruptsHeld();
   ~InterruptsHeld();
   InterruptsHeld(const InterruptsHeld&) = delete;
   InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+ private:
+  sigset_t before_;
 };
 
 }  // namespace cli

@@ -99,9 +99,11 @@ bool WriteRows(const SweepOptions& options, const SweepPlan& plan, std::ostream&
                     Plotting(options) ? &points : nullptr, progress);
 }
 
-// Draws the plot when one is asked for; the CSV is complete by then.
+// Draws the plot when one is asked for; the CSV is complete by then. A stop
+// while drawing would leave the renderer's own temporary file behind.
 int DrawRequestedPlot(const SweepOptions& options, const SweepPlan& plan, std::vector<PlotPoint>& points) {
   if (!Plotting(options)) return kExitSuccess;
+  const InterruptsHeld held;
   if (const std::size_t removed = RemoveUndrawablePoints(points); removed > 0 && !points.empty())
     std::cerr << "resonax-calc: the plot leaves out " << removed
               << " of its points, whose magnitude is zero, infinite or not a number\n";

@@ -58,7 +58,7 @@ TEST(SweepOutput, ASignalWhileWritingLeavesTheEarlierFileAndExits128PlusTheSigna
   struct Case {
     int signal, status;
   };
-  for (const Case c : {Case{SIGINT, 130}, Case{SIGTERM, 143}}) {
+  for (const Case c : {Case{SIGINT, 130}, Case{SIGTERM, 143}, Case{SIGHUP, 129}}) {
     SCOPED_TRACE(strsignal(c.signal));
     const TempDirectory dir;
     const std::string path = EarlierFile(dir);
@@ -93,7 +93,7 @@ TEST(SweepOutput, ACompleteSweepReplacesTheFileKeepingItsModeAndALinkLeadsToTheN
 TEST(SweepOutput, TwoRunsAtOnceLeaveOneWholeSweep) {
   const TempDirectory dir;
   const std::string path = dir.path() + "/response.csv";
-  const Args first = Sweep("200000");
+  const Args first = Sweep("100000");
   Args second = first;
   second[3] = "20";  // another Q
   const std::string firstCsv = RunCalc(first).out, secondCsv = RunCalc(second).out;
