@@ -60,7 +60,7 @@ void BM_BatchThroughput(benchmark::State& state) {
   std::ostream out(&discard), err(&discard);
   for (auto _ : state) {
     std::ifstream in(file.path(), std::ios::binary);
-    const cli::BatchSummary summary = cli::RunBatch(in, out, err, false);
+    const cli::BatchSummary summary = cli::RunBatch(in, out, err, {});
     if (summary.lines != kLines || summary.badLines != 0) state.SkipWithError("the generated file did not run clean");
   }
   state.SetItemsProcessed(state.iterations() * kLines);

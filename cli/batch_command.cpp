@@ -11,6 +11,10 @@
 
 #include "cli/batch_run.h"
 #include "cli/command.h"
+#include "cli/number_text.h"
+#include "cli/printable_text.h"
+#include "cli/request_options.h"
+#include "cli/same_file.h"
 
 namespace cli {
 namespace {
@@ -18,22 +22,45 @@ namespace {
 struct BatchOptions {
   std::string path;
   CLI::Option* file = nullptr;
+  std::string maxLineBytesText = std::to_string(kDefaultMaxLineBytes);
 };
 
+// "-" is standard input, as for other command-line tools.
+bool ReadsStandardInput(const BatchOptions& options) { return options.file->count() == 0 || options.path == "-"; }
+
+std::string InputName(const BatchOptions& options) {
+  return ReadsStandardInput(options) ? "standard input" : "'" + PrintableText(options.path) + "'";
+}
+
+// Appending a batch's outcomes to its own input would feed them back to it
+// for ever.
+bool RefuseOwnOutput(const BatchOptions& options) {
+  const bool same = ReadsStandardInput(options) ? IsStandardOutputFile(STDIN_FILENO)
+                                                : IsStandardOutputPath(options.path);
+  if (same)
+    std::cerr << "resonax-calc: " << InputName(options)
+              << " is also standard output; the outcomes would be read back as requests\n";
+  return same;
+}
+
 int RunBatchCommand(const BatchOptions& options) {
-  const bool fromFile = options.file->count() > 0;
   std::ifstream file;
-  if (fromFile) {
+  if (!ReadsStandardInput(options)) {
     file.open(options.path, std::ios::binary);
     if (!file) {
       ReportCannotOpen(options.path);
       return kExitUsageError;
     }
   }
-  const BatchSummary summary = RunBatch(fromFile ? file : std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
+  if (RefuseOwnOutput(options)) return kExitUsageError;
+  BatchSettings settings;
+  settings.maxLineBytes = static_cast<std::size_t>(*DecimalCount(options.maxLineBytesText));
+  settings.flushEachLine = isatty(STDOUT_FILENO) == 1;
+  const BatchSummary summary = RunBatch(file.is_open() ? file : std::cin, std::cout, std::cerr, settings);
+  // A failed output is said once, by FinishOutput.
+  if (summary.writeFailed) return FinishOutput(kExitUsageError);
   if (summary.readFailed) {
-    std::cerr << "resonax-calc: error reading " << (fromFile ? "'" + options.path + "'" : "standard input")
-              << " after line " << summary.lines << '\n';
+    std::cerr << "resonax-calc: error reading " << InputName(options) << " after line " << summary.lines << '\n';
     return FinishOutput(kExitUsageError);
   }
   return FinishOutput(summary.badLines > 0 ? kExitFailure : kExitSuccess);
@@ -45,16 +72,20 @@ void RegisterBatchCommand(CLI::App& app) {
   auto options = std::make_shared<BatchOptions>();
   CLI::App* command = app.add_subcommand(
       "batch",
-      "Calculate one request per line of JSON Lines input (FILE, or standard input without it), writing one JSON "
-      "outcome per line");
-  options->file = command->add_option("FILE", options->path, "Input file; standard input when omitted");
+      "Calculate one request per line of JSON Lines input (FILE, or standard input without it or for -), writing "
+      "one JSON outcome per line");
+  options->file = command->add_option("FILE", options->path, "Input file; standard input when omitted or -");
+  AddCountOption(*command, "--max-line-bytes", options->maxLineBytesText,
+                 "Longest line read, in bytes; a longer line is an input error of its own")
+      ->type_name("BYTES")
+      ->default_str(options->maxLineBytesText);
   command->footer(
       "Each input line is one JSON object with the keys excitation (0 applied force, 1 base excitation),\n"
       "qText, naturalFrequencyText, excitationFrequencyText, amplitudeText, massText (strings, as typed;\n"
       "missing means empty) and amplitudeUnit, massUnit (list indices; missing means 0). Each output\n"
       "line is {\"succeeded\":true,\"report\":{...}}, {\"succeeded\":false,\"errorText\":...} or, for a\n"
       "line that is not such an object, {\"succeeded\":false,\"inputError\":\"line N: ...\"}.");
-  command->callback([options] { EndRun(RunBatchCommand(*options)); });
+  command->callback([options] { CarryOutRun([&] { return RunBatchCommand(*options); }); });
 }
 
 }  // namespace cli

@@ -223,6 +223,10 @@ class RequestReader final : public nlohmann::json_sax<Json> {
 
 BatchLine ParseBatchLine(std::string_view line) {
   if (IsBlankLine(line)) return Bad("blank line");
+  // The parser would take a NUL byte for the end of the text and never see
+  // what follows it.
+  if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos)
+    return Bad("not valid JSON (a NUL byte at byte " + std::to_string(nul + 1) + ")");
   RequestReader reader;
   Json::sax_parse(line, &reader);
   if (!reader.syntaxError.empty()) return Bad(std::move(reader.syntaxError));

@@ -20,7 +20,7 @@ struct BatchLine {
 // "naturalFrequencyText", "excitationFrequencyText", "amplitudeText",
 // "massText" (strings, passed on unchanged; missing means empty),
 // "amplitudeUnit" and "massUnit" (integers; missing means 0), each at most once.
-// The numbers must be ones the form can produce: excitation 0 or 1;
+// A NUL byte anywhere makes the line invalid. The numbers must be ones the form can produce: excitation 0 or 1;
 // amplitudeUnit 0..1 for an applied force, 0..3 for base excitation; massUnit
 // 0..2 for an applied force, -1..2 for base excitation (the form passes -1
 // when its mass list was never filled, and the core does not read it then).

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <iostream>
 
+#include "cli/printable_text.h"
+
 namespace cli {
 
 int FinishOutput(int status) {
@@ -17,13 +19,30 @@ int FinishOutput(int status) {
   return kExitUsageError;
 }
 
-void ReportCannotOpen(const std::string& path) {
+namespace {
+
+void ReportFileError(const char* what, const std::string& path) {
   static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-  std::cerr << "resonax-calc: cannot open '" << path << "': " << strerror_l(errno, c) << '\n';
+  std::cerr << "resonax-calc: " << what << " '" << PrintableText(path) << "': " << strerror_l(errno, c) << '\n';
 }
 
-void EndRun(int status) {
-  if (status != kExitSuccess) throw CLI::RuntimeError(status);
+}  // namespace
+
+void ReportCannotOpen(const std::string& path) { ReportFileError("cannot open", path); }
+
+void ReportCannotWrite(const std::string& path) { ReportFileError("error writing", path); }
+
+namespace {
+
+bool runsEnabled = true;
+
+}  // namespace
+
+void CarryOutRun(const std::function<int()>& run) {
+  if (!runsEnabled) return;
+  if (const int status = run(); status != kExitSuccess) throw CLI::RuntimeError(status);
 }
+
+void EnableRuns(bool enabled) { runsEnabled = enabled; }
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace cli {
@@ -25,7 +26,9 @@ class FrequencyGrid {
   double to() const { return to_; }
 
   // The index-th frequency: exactly from at 0 and exactly to at size() - 1,
-  // never outside [from, to], never below the one before it.
+  // never outside [from, to], never below the one before it. With log spacing
+  // between two powers of ten, a frequency that falls on a power of ten is
+  // exactly that power (the double nearest to it, as "1e23" reads).
   double operator[](std::int64_t index) const;
 
  private:
@@ -33,6 +36,9 @@ class FrequencyGrid {
   std::int64_t points_;
   Spacing spacing_;
   double start_, span_;  // from and to - from, on the spacing's scale
+  // The decimal exponents of from and of to - from, when both ends are powers
+  // of ten on a log scale.
+  std::optional<std::int64_t> startDecade_, spanDecades_;
 };
 
 }  // namespace cli

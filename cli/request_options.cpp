@@ -40,6 +40,16 @@ CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, std::st
   return command.add_option(name, text, description)->required()->type_name("NUMBER")->check(wholeNumber);
 }
 
+CLI::Option* AddCountOption(CLI::App& command, const std::string& name, std::string& text,
+                            const std::string& description) {
+  const CLI::Validator decimal(
+      [](std::string& value) {
+        return DecimalCount(value) ? std::string() : "'" + value + "' is not a decimal integer";
+      },
+      "");
+  return command.add_option(name, text, description)->type_name("N")->check(decimal);
+}
+
 void AddRequestOptions(CLI::App& command, calc::ExcitationKind excitation, calc::ResponseRequest& request) {
   request.excitation = excitation;
   AddNumberOption(command, "--q", request.qText, "Amplification factor Q (at least 0.5)");

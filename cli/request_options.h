@@ -20,6 +20,11 @@ namespace cli {
 CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, std::string& text,
                              const std::string& description);
 
+// An option whose value must be a count written as a decimal integer
+// (DecimalCount); its range is the command's to check. Shown as N.
+CLI::Option* AddCountOption(CLI::App& command, const std::string& name, std::string& text,
+                            const std::string& description);
+
 // The options of a request for the excitation, which it records in the
 // request: --q and --fn, then --f, the excitation frequency in Hz; then for an
 // applied force --force, --force-unit N|lbf (default N), --mass, --mass-unit

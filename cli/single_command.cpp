@@ -37,7 +37,7 @@ void Register(CLI::App& app, const std::string& name, const std::string& descrip
   CLI::App* command = app.add_subcommand(name, description);
   AddRequestOptions(*command, excitation, options->request);
   command->add_flag("--json", options->json, "Print the outcome as one JSON object");
-  command->callback([options] { EndRun(RunSingle(*options)); });
+  command->callback([options] { CarryOutRun([&] { return RunSingle(*options); }); });
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sweep_progress.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <iostream>
 
 namespace cli {
@@ -8,7 +11,16 @@ namespace {
 
 constexpr auto kQuietTime = std::chrono::seconds(1);
 
+bool SameTerminal(int a, int b) {
+  struct stat first {}, second {};
+  return isatty(b) == 1 && fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_rdev == second.st_rdev;
+}
+
 }  // namespace
+
+bool ProgressFits(int errorFd, int csvFd) {
+  return isatty(errorFd) == 1 && !(csvFd >= 0 && SameTerminal(errorFd, csvFd));
+}
 
 SweepProgress::SweepProgress(bool toTerminal, std::int64_t rows)
     : toTerminal_(toTerminal), rows_(rows), start_(std::chrono::steady_clock::now()) {}

@@ -9,6 +9,11 @@
 
 namespace cli {
 
+// Whether progress can be shown on the terminal of errorFd: it must be one,
+// and not the terminal the CSV goes to (csvFd; -1 for a file), where the
+// progress line would land amid the rows.
+bool ProgressFits(int errorFd, int csvFd);
+
 class SweepProgress {
  public:
   SweepProgress(bool toTerminal, std::int64_t rows);

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input(reinterpret_cast<const char*>(data), size);
   std::istringstream in(input);
   std::ostringstream out, err;
-  const cli::BatchSummary summary = cli::RunBatch(in, out, err, false);
+  const cli::BatchSummary summary = cli::RunBatch(in, out, err, {});
 
   std::size_t expectedLines = 0;
   for (char c : input) expectedLines += c == '\n';

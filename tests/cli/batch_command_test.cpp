@@ -83,6 +83,11 @@ TEST(BatchCommand, EveryInputLineYieldsOneOutputLineInOrder) {
       {R"({})", R"({"succeeded":false,"errorText":"Error:  Q must be > 0.5"})", ""},
       {R"({"excitation":1,"qText":"10","naturalFrequencyText":"10"})",
        R"({"succeeded":false,"errorText":"Error:  excitation frequency must be > 0."})", ""},
+      // The parser would stop at a NUL byte, taking the first object for the whole line.
+      {std::string(R"({"qText":"1"})") + '\0' + R"({"this is":"not json at all")",
+       InputError("line 16: not valid JSON (a NUL byte at byte 14)"), "line 16: not valid JSON (a NUL byte at byte 14)"},
+      {std::string(R"({"qText":"1)") + '\0' + R"("})", InputError("line 17: not valid JSON (a NUL byte at byte 12)"),
+       "line 17: not valid JSON (a NUL byte at byte 12)"},
       {kForceLine, Outcome(kForceRequest), ""},  // last line, without a line break
   };
   std::string input, expectedErr;
@@ -103,12 +108,15 @@ TEST(BatchCommand, GoodLinesFromStandardInputExit0) {
   ProcessInput input;
   // A line ended by "\r\n" is as good as one ended by "\n".
   input.stdinText = std::string(kForceLine) + "\r\n" + kBaseLine + "\n" + R"({"qText":"0"})" + "\n";
-  const auto result = RunCalc({"batch"}, input);
-  EXPECT_EQ(result.exitStatus, 0) << result.err;
-  EXPECT_EQ(Lines(result.out),
-            (std::vector<std::string>{Outcome(kForceRequest), Outcome(kBaseRequest),
-                                      R"({"succeeded":false,"errorText":"Error:  Q must be > 0.5"})"}));
-  EXPECT_EQ(result.err, "");
+  // "-" names standard input, as for other tools.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"batch"}, {"batch", "-"}}) {
+    const auto result = RunCalc(args, input);
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(Lines(result.out),
+              (std::vector<std::string>{Outcome(kForceRequest), Outcome(kBaseRequest),
+                                        R"({"succeeded":false,"errorText":"Error:  Q must be > 0.5"})"}));
+    EXPECT_EQ(result.err, "");
+  }
 
   const auto empty = RunCalc({"batch"});
   EXPECT_EQ(empty.exitStatus, 0);

@@ -213,12 +213,39 @@ TEST(SingleCommand, CommaLocaleChangesNeitherReadingNorPrinting) {
       RunCalc({"force", "--q", "2,5", "--fn", "10", "--f", "5", "--force", "1", "--mass", "1"}, german).exitStatus, 2);
 }
 
+// A full disk behind standard output: the results, the help and the version
+// alike are a failure said once.
 TEST(SingleCommand, OutputThatCannotBeWrittenIsAFailure) {
   ProcessInput full;
   full.stdoutPath = "/dev/full";
-  const auto result = RunCalc(kForceExample, full);
-  EXPECT_EQ(result.exitStatus, 2);
-  EXPECT_NE(result.err.find("error writing standard output"), std::string::npos) << result.err;
+  const Args cases[] = {kForceExample, {"--help"}, {"--version"}, {"sweep", "force", "--help"}};
+  for (const Args& args : cases) {
+    const auto result = RunCalc(args, full);
+    EXPECT_EQ(result.exitStatus, 2) << args[0];
+    EXPECT_EQ(result.err, "resonax-calc: error writing standard output\n") << args[0];
+  }
+}
+
+// What the parser quotes back of a value goes to a terminal: bytes that are
+// not UTF-8 and control characters are shown as escapes, text as it is.
+TEST(SingleCommand, ValuesThatAreNotTextAreNotEchoedRaw) {
+  struct Case {
+    Args args;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"force", "--q", "1\xe9\x1b[2J", "--fn", "10"}, "--q: '1\\xe9\\x1b[2J' is not a number"},
+      {{"force", "--q", "\xc3\xa9t\xc3", "--fn", "10"}, "--q: '\xc3\xa9t\\xc3' is not a number"},
+      {{"base", "--q", "1", "--accel-unit", "\xc2\x9b\xed\xa0\x80"}, "\\xc2\\x9b\\xed\\xa0\\x80"},
+      {{"batch", "--max-line-bytes", "\xff"}, "--max-line-bytes: '\\xff' is not a decimal integer"},
+      {{"batch", "/nonexistent/\x1b]0;title\x07"}, "cannot open '/nonexistent/\\x1b]0;title\\x07'"},
+  };
+  for (const Case& c : cases) {
+    const auto result = RunCalc(c.args);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_NE(result.err.find(c.shown), std::string::npos) << result.err;
+    for (unsigned char byte : result.err) EXPECT_TRUE(byte >= 0x20 || byte == '\n') << result.err;
+  }
 }
 
 }  // namespace

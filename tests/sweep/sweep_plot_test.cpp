@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
+
 #include "plot/response_plot.h"
+#include "tests/cli/calc_process.h"
 #include "tests/support/run_process.h"
 
 namespace {
@@ -93,6 +97,85 @@ TEST(SweepPlot, AFigureThatCannotBeWrittenExitsTwo) {
   EXPECT_EQ(result.exitStatus, 2);
   EXPECT_NE(result.err.find("resonax-calc: cannot write '/nonexistent-folder/response.png'"), std::string::npos)
       << result.err;
+}
+
+// Pixels of the curve's colour in the magnitude panel, the upper 55 % of the
+// figure.
+int MagnitudeCurvePixels(const std::string& png) {
+  QImage image;
+  if (!image.load(QString::fromStdString(png), "PNG")) return -1;
+  int count = 0;
+  for (int y = 0; y < image.height() * 55 / 100; ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == qRgb(0x1f, 0x4e, 0x9a);
+  return count;
+}
+
+// An infinite Q makes the magnitude infinite at resonance, exactly on fn: the
+// other points are drawn, and the user is told of the one left out.
+TEST(SweepPlot, PointsWithoutAFiniteMagnitudeAreLeftOutAndTheRestDrawn) {
+  const Figure png(".png");
+  const auto result = RunCalc({"sweep", "force", "--q", "1e309", "--fn", "10", "--force", "1", "--mass", "1", "--from",
+                               "1", "--to", "100", "--points", "5", "--plot", png.path});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.err,
+            "resonax-calc: the plot leaves out 1 of its points, whose magnitude is zero, infinite or not a number\n");
+  EXPECT_NE(result.out.find("\n10,1,0,0,inf,"), std::string::npos) << result.out;
+  EXPECT_GT(MagnitudeCurvePixels(png.path), 200);
+}
+
+// Ranges whose decades overflow on a logarithmic axis are refused; nothing is
+// written, and an earlier CSV and figure stay as they were.
+TEST(SweepPlot, RangesBeyondALogarithmicAxisAreRefused) {
+  struct Case {
+    Args args;
+    std::string message;
+  };
+  const std::string beyond = " go beyond what a logarithmic axis shows (1e-300 to 1e300, at most 300 decades)\n";
+  const Case cases[] = {
+      {{"sweep", "force", "--q", "10", "--fn", "1", "--force", "1", "--mass", "1", "--from", "1e-40", "--to", "1e300",
+        "--points", "35"},
+       "cannot plot: the frequencies" + beyond + "Run with --help for more information.\n"},
+      {{"sweep", "force", "--q", "1e150", "--fn", "1", "--force", "1", "--mass", "1", "--from", "1e-2", "--to",
+        "1e100", "--points", "52"},
+       "resonax-calc: cannot plot: the magnitudes" + beyond},
+  };
+  for (const Case& c : cases) {
+    const cli_test::TempDirectory dir;
+    const std::string csv = dir.path() + "/response.csv", figure = dir.path() + "/response.svg";
+    cli_test::WriteWholeFile(csv, "earlier csv\n");
+    cli_test::WriteWholeFile(figure, "earlier figure\n");
+    Args args = c.args;
+    args.insert(args.end(), {"--output", csv, "--plot", figure});
+    const auto result = RunCalc(args);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_TRUE(result.err.ends_with(c.message)) << result.err;
+    EXPECT_EQ(cli_test::ReadWholeFile(csv), "earlier csv\n");
+    EXPECT_EQ(cli_test::ReadWholeFile(figure), "earlier figure\n");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"response.csv", "response.svg"}));
+  }
+}
+
+// When the CSV on standard output could not all be written, a figure would
+// show a sweep that nobody has: none is drawn, an earlier one stays.
+TEST(SweepPlot, NoFigureWhenTheCsvOnStandardOutputFails) {
+  const sighandler_t previous = signal(SIGPIPE, SIG_IGN);  // a write to the closed pipe fails with EPIPE
+  for (const std::string output : {"/dev/full", "closed pipe"}) {
+    SCOPED_TRACE(output);
+    const cli_test::TempDirectory dir;
+    const std::string figure = dir.path() + "/response.svg";
+    cli_test::WriteWholeFile(figure, "earlier figure\n");
+    cli_test::Pipe pipe;
+    const cli_test::TempFile err;
+    const cli_test::OpenFile full("/dev/full", O_WRONLY), errFile(err.path(), O_WRONLY);
+    pipe.CloseRead();
+    cli_test::CalcProcess sweep(WithPlot(kBase, figure),
+                                {-1, output == "/dev/full" ? full.fd() : pipe.write(), errFile.fd()});
+    EXPECT_EQ(sweep.Wait(), 2);
+    EXPECT_EQ(err.Read(), "resonax-calc: error writing standard output\n");
+    EXPECT_EQ(cli_test::ReadWholeFile(figure), "earlier figure\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"response.svg"});
+  }
+  signal(SIGPIPE, previous);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,30 @@ TEST(SweepGrid, LogSpacingIsTheDefaultAndHitsTheDecadesExactly) {
   EXPECT_EQ(f[2], 10.0);
   EXPECT_EQ(f[4], 100.0);
   EXPECT_EQ(f, Frequencies(Concat(grid, {"--spacing", "log"})));
+}
+
+// Between powers of ten every power of ten on the grid is the double that its
+// text "1eK" reads as, also where pow(10, K) is one unit in the last place off
+// (1e23) or the exponent is the rounded sum of the scale's steps.
+TEST(SweepGrid, BetweenPowersOfTenEveryDecadeOnTheGridIsExact) {
+  struct Case {
+    int fromExponent, toExponent, points;
+  };
+  for (const Case c : {Case{20, 25, 6}, Case{-30, 30, 121}, Case{0, 6, 13}, Case{-7, 290, 298}}) {
+    SCOPED_TRACE(std::to_string(c.fromExponent) + ".." + std::to_string(c.toExponent));
+    const std::string from = "1e" + std::to_string(c.fromExponent), to = "1e" + std::to_string(c.toExponent);
+    const std::vector<double> f = Frequencies({"--from", from, "--to", to, "--points", std::to_string(c.points)});
+    ASSERT_EQ(f.size(), static_cast<std::size_t>(c.points));
+    int decades = 0;
+    for (int i = 0; i < c.points; ++i) {
+      const int scaled = c.fromExponent * (c.points - 1) + (c.toExponent - c.fromExponent) * i;
+      if (scaled % (c.points - 1) != 0) continue;
+      ++decades;
+      const std::string decade = "1e" + std::to_string(scaled / (c.points - 1));
+      EXPECT_EQ(f[i], std::strtod(decade.c_str(), nullptr)) << decade;
+    }
+    EXPECT_EQ(decades, c.toExponent - c.fromExponent + 1);
+  }
 }
 
 // The one worked example written out in full: the first two rows of the
