@@ -35,8 +35,8 @@ std::string InputName(const BatchOptions& options) {
 // Appending a batch's outcomes to its own input would feed them back to it
 // for ever.
 bool RefuseOwnOutput(const BatchOptions& options) {
-  const bool same = ReadsStandardInput(options) ? IsStandardOutputFile(STDIN_FILENO)
-                                                : IsStandardOutputPath(options.path);
+  const bool same =
+      ReadsStandardInput(options) ? IsStandardOutputFile(STDIN_FILENO) : IsStandardOutputPath(options.path);
   if (same)
     std::cerr << "resonax-calc: " << InputName(options)
               << " is also standard output; the outcomes would be read back as requests\n";

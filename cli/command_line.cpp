@@ -17,10 +17,9 @@ void DescribeCommandLine(CLI::App& app) {
   app.set_version_flag("--version", RESONAX_VERSION);
   app.require_subcommand(1);
   // The parser's messages repeat what was typed, which need not be text.
-  app.failure_message(
-      [](const CLI::App* failed, const CLI::Error& error) {
-        return PrintableText(CLI::FailureMessage::simple(failed, error));
-      });
+  app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
+    return PrintableText(CLI::FailureMessage::simple(failed, error));
+  });
   // Each subcommand carries out its run in its callback, once parsing is done.
   RegisterForceCommand(app);
   RegisterBaseCommand(app);

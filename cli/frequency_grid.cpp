@@ -33,8 +33,7 @@ std::string GridRangeError(double from, double to, std::int64_t points, Spacing 
   if (!std::isfinite(to)) return "--to must be a finite frequency";
   if (!(from < to)) return "--from must be below --to";
   if (spacing == Spacing::Log && !(from > 0.0)) return "--from must be above 0 with log spacing";
-  if (points < kMinimumSweepPoints || points > kMaximumSweepPoints)
-    return "--points must be from 2 to 10000000";
+  if (points < kMinimumSweepPoints || points > kMaximumSweepPoints) return "--points must be from 2 to 10000000";
   return {};
 }
 

@@ -16,8 +16,8 @@
 namespace cli {
 
 struct SweepValidation {
-  calc::ValidationResult result;               // inputs hold Q, fn and the amplitude when passed
-  std::optional<double> excitationFrequency;   // the request's own, when it has one
+  calc::ValidationResult result;              // inputs hold Q, fn and the amplitude when passed
+  std::optional<double> excitationFrequency;  // the request's own, when it has one
 };
 
 // The core's validation chain, as a single calculation runs it: with the

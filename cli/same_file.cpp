@@ -36,7 +36,8 @@ bool IsStandardOutput(const struct stat& input) {
 }  // namespace
 
 bool NameSameFile(const std::string& a, const std::string& b) {
-  struct stat first {}, second {};
+  struct stat first {
+  }, second{};
   if (stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0) return SameInode(first, second);
   return Resolved(a) == Resolved(b);
 }

@@ -31,8 +31,7 @@ int RunSingle(const SingleOptions& options) {
   return FinishOutput(outcome.succeeded ? kExitSuccess : kExitFailure);
 }
 
-void Register(CLI::App& app, const std::string& name, const std::string& description,
-              calc::ExcitationKind excitation) {
+void Register(CLI::App& app, const std::string& name, const std::string& description, calc::ExcitationKind excitation) {
   auto options = std::make_shared<SingleOptions>();
   CLI::App* command = app.add_subcommand(name, description);
   AddRequestOptions(*command, excitation, options->request);
@@ -44,12 +43,12 @@ void Register(CLI::App& app, const std::string& name, const std::string& descrip
 
 void RegisterForceCommand(CLI::App& app) {
   Register(app, "force", "Response of the mass to a sinusoidal force applied to it",
-                  calc::ExcitationKind::AppliedForce);
+           calc::ExcitationKind::AppliedForce);
 }
 
 void RegisterBaseCommand(CLI::App& app) {
   Register(app, "base", "Response of the mass to a sinusoidal acceleration of the base",
-                  calc::ExcitationKind::BaseExcitation);
+           calc::ExcitationKind::BaseExcitation);
 }
 
 }  // namespace cli

@@ -53,14 +53,14 @@ std::string AppliedForceCsvHeader(const calc::ResponseUnits& units) {
 }
 
 std::string BaseExcitationCsvHeader(const calc::ResponseUnits& units) {
-  return "frequency_Hz,ratio,phase_rad,phase_deg,transmissibility," + Column("acceleration", units.acceleration) +
-         ',' + Column("velocity", units.velocity) + ',' + Column("displacement", units.displacement) + '\n';
+  return "frequency_Hz,ratio,phase_rad,phase_deg,transmissibility," + Column("acceleration", units.acceleration) + ',' +
+         Column("velocity", units.velocity) + ',' + Column("displacement", units.displacement) + '\n';
 }
 
 void AppendCsvRow(std::string& out, double frequency, const calc::DerivedQuantities& derived,
                   const calc::AppliedForceValues& v) {
-  AppendLine(out, {frequency, derived.frequencyRatio, v.phaseRadians, v.phaseDegrees, v.transferMagnitude,
-                   v.forceRatio, v.displacement, v.velocity, v.acceleration});
+  AppendLine(out, {frequency, derived.frequencyRatio, v.phaseRadians, v.phaseDegrees, v.transferMagnitude, v.forceRatio,
+                   v.displacement, v.velocity, v.acceleration});
 }
 
 void AppendCsvRow(std::string& out, double frequency, const calc::DerivedQuantities& derived,

@@ -12,7 +12,8 @@ namespace {
 constexpr auto kQuietTime = std::chrono::seconds(1);
 
 bool SameTerminal(int a, int b) {
-  struct stat first {}, second {};
+  struct stat first {
+  }, second{};
   return isatty(b) == 1 && fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_rdev == second.st_rdev;
 }
 

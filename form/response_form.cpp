@@ -26,22 +26,20 @@ CResponseForm::~CResponseForm() = default;
 // In the order of its entries: the system-menu, painting and drag-icon
 // entries first, "Visit Web Site" last; IDOK and IDCANCEL go to CDialog's map.
 BEGIN_MESSAGE_MAP(CResponseForm, CDialog)
-  on::Message(WM_SYSCOMMAND, &CResponseForm::OnSysCommand),
-  on::Message(WM_PAINT, &CResponseForm::OnPaint),
-  on::Message(WM_QUERYDRAGICON, &CResponseForm::OnQueryDragIcon),
-  on::LbnSelchange(IDC_EXCITATION_LIST, &CResponseForm::OnExcitationSelected),
-  on::EnChange(IDC_EXCITATION_FREQUENCY, &CResponseForm::OnInputChanged),
-  on::Command(IDC_CALCULATE, &CResponseForm::OnCalculate),
-  on::LbnSelchange(IDC_AMPLITUDE_UNITS, &CResponseForm::OnInputChanged),
-  on::EnChange(IDC_NATURAL_FREQUENCY, &CResponseForm::OnInputChanged),
-  on::EnChange(IDC_AMPLITUDE, &CResponseForm::OnInputChanged),
-  on::EnChange(IDC_Q, &CResponseForm::OnInputChanged),
-  on::EnChange(IDC_MASS, &CResponseForm::OnInputChanged),
-  on::LbnSelchange(IDC_MASS_UNITS, &CResponseForm::OnInputChanged),
-  on::Command(IDC_VISIT_WEB_SITE, &CResponseForm::OnVisitWebSite),
-END_MESSAGE_MAP()
+on::Message(WM_SYSCOMMAND, &CResponseForm::OnSysCommand), on::Message(WM_PAINT, &CResponseForm::OnPaint),
+    on::Message(WM_QUERYDRAGICON, &CResponseForm::OnQueryDragIcon),
+    on::LbnSelchange(IDC_EXCITATION_LIST, &CResponseForm::OnExcitationSelected),
+    on::EnChange(IDC_EXCITATION_FREQUENCY, &CResponseForm::OnInputChanged),
+    on::Command(IDC_CALCULATE, &CResponseForm::OnCalculate),
+    on::LbnSelchange(IDC_AMPLITUDE_UNITS, &CResponseForm::OnInputChanged),
+    on::EnChange(IDC_NATURAL_FREQUENCY, &CResponseForm::OnInputChanged),
+    on::EnChange(IDC_AMPLITUDE, &CResponseForm::OnInputChanged), on::EnChange(IDC_Q, &CResponseForm::OnInputChanged),
+    on::EnChange(IDC_MASS, &CResponseForm::OnInputChanged),
+    on::LbnSelchange(IDC_MASS_UNITS, &CResponseForm::OnInputChanged),
+    on::Command(IDC_VISIT_WEB_SITE, &CResponseForm::OnVisitWebSite),
+    END_MESSAGE_MAP()
 
-void CResponseForm::DoDataExchange(CDataExchange* pDX) {
+        void CResponseForm::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_FORCE_RATIO_RESULT, m_forceRatioResult);
   DDX_Control(pDX, IDC_MASS_LABEL, m_massLabel);

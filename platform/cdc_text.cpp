@@ -30,7 +30,8 @@ HFONT CDC::SelectObject(CFont* font) {
 
 BOOL CDC::GetTextExtentPoint32(LPCTSTR text, int length, SIZE* size) const {
   if (size == nullptr || length < 0) return FALSE;
-  const QFontMetrics metrics(platform::detail::ToQFont((m_font != nullptr ? m_font : platform::detail::SystemFont())->font));
+  const QFontMetrics metrics(
+      platform::detail::ToQFont((m_font != nullptr ? m_font : platform::detail::SystemFont())->font));
   const QString shown = platform::detail::ToQString(text != nullptr ? text : "", length);
   *size = SIZE{metrics.horizontalAdvance(shown), metrics.height()};
   return TRUE;

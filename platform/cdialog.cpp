@@ -14,23 +14,20 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
   control.SubclassWindow(pDX->m_pDlgWnd->m_hWnd->FindChild(nIDC));
 }
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-  on::Command(IDOK, &CDialog::OnOK),
-  on::Command(IDCANCEL, &CDialog::OnCancel),
-END_MESSAGE_MAP()
+on::Command(IDOK, &CDialog::OnOK), on::Command(IDCANCEL, &CDialog::OnCancel),
+    END_MESSAGE_MAP()
 
-INT_PTR CDialog::DoModal() {
+        INT_PTR CDialog::DoModal() {
   const DialogTemplate* dialog = FindDialogTemplate(AfxGetResourceHandle(), static_cast<int>(m_nIDTemplate));
   if (dialog == nullptr || m_hWnd != nullptr) return -1;
 
   // Without a parent the application's main window owns the dialog.
   CWnd* owner = m_pParentWnd;
   if (owner == nullptr && AfxGetMainWnd() != this) owner = AfxGetMainWnd();
-  QWidget* ownerWidget = owner != nullptr && owner->m_hWnd != nullptr ? owner->m_hWnd->widget()->window()
-                                                                      : nullptr;
+  QWidget* ownerWidget = owner != nullptr && owner->m_hWnd != nullptr ? owner->m_hWnd->widget()->window() : nullptr;
 
   const platform::detail::FocusReturn focusReturn;
   DialogWindow* window = BuildDialog(*dialog, ownerWidget);

@@ -35,7 +35,6 @@ class CDialog : public CWnd {
   virtual void OnCancel();
   DECLARE_MESSAGE_MAP()
 
-
   UINT m_nIDTemplate;
   CWnd* m_pParentWnd;
 

@@ -10,8 +10,7 @@ const MessageMap* CCmdTarget::GetThisMessageMap() {
 const MessageMap* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
 BOOL CCmdTarget::OnCmdMsg(int id, UINT code) {
-  const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), MapEntryKind::Command,
-                                                  WM_COMMAND, code, id);
+  const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), MapEntryKind::Command, WM_COMMAND, code, id);
   if (entry == nullptr) return FALSE;
   CallHandler(*entry, 0, 0);
   return TRUE;
@@ -30,9 +29,7 @@ LRESULT CCmdTarget::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPA
       (target->*handler)(static_cast<UINT>(wParam), lParam);
       return 0;
     }
-    LRESULT operator()(CursorHandler handler) const {
-      return reinterpret_cast<LRESULT>((target->*handler)());
-    }
+    LRESULT operator()(CursorHandler handler) const { return reinterpret_cast<LRESULT>((target->*handler)()); }
     LRESULT operator()(CtlColorHandler handler) const {
       return reinterpret_cast<LRESULT>((target->*handler)(reinterpret_cast<CDC*>(wParam), static_cast<UINT>(lParam)));
     }

@@ -8,9 +8,7 @@ using platform::detail::ToQString;
 
 namespace {
 
-ListBoxWidget* ListOf(HWND hWnd) {
-  return hWnd != nullptr ? static_cast<ListBoxWidget*>(hWnd->widget()) : nullptr;
-}
+ListBoxWidget* ListOf(HWND hWnd) { return hWnd != nullptr ? static_cast<ListBoxWidget*>(hWnd->widget()) : nullptr; }
 
 // Each entry keeps its text's bytes, so reading it back gives them unchanged.
 constexpr int kBytesRole = Qt::UserRole;

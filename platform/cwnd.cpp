@@ -34,9 +34,7 @@ void CWnd::SetWindowText(LPCTSTR text) {
   if (m_hWnd != nullptr) m_hWnd->SetText(text != nullptr ? text : "");
 }
 
-void CWnd::GetWindowText(CString& text) const {
-  text = m_hWnd != nullptr ? m_hWnd->text() : std::string();
-}
+void CWnd::GetWindowText(CString& text) const { text = m_hWnd != nullptr ? m_hWnd->text() : std::string(); }
 
 DWORD CWnd::GetStyle() const {
   if (m_hWnd == nullptr) return 0;
@@ -56,8 +54,7 @@ void CWnd::GetClientRect(LPRECT rect) const {
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL revert) const {
-  platform::detail::WindowMenu* menu =
-      m_hWnd != nullptr ? platform::detail::WindowMenu::Of(m_hWnd->widget()) : nullptr;
+  platform::detail::WindowMenu* menu = m_hWnd != nullptr ? platform::detail::WindowMenu::Of(m_hWnd->widget()) : nullptr;
   if (menu == nullptr) return nullptr;
   if (revert) {
     menu->Revert();
@@ -66,9 +63,7 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) const {
   return &menu->menu();
 }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return WindowProc(message, wParam, lParam);
-}
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   const MSG outer = m_currentMessage;
@@ -118,14 +113,13 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
   if (message == WM_CTLCOLORSTATIC) {
-    const MessageMapEntry* entry =
-        FindMessageEntry(GetMessageMap(), MapEntryKind::ReflectedMessage, WM_CTLCOLOR, 0, 0);
+    const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), MapEntryKind::ReflectedMessage, WM_CTLCOLOR, 0, 0);
     if (entry == nullptr) return FALSE;
     *result = CallHandler(*entry, wParam, CTLCOLOR_STATIC);
     return TRUE;
   }
-  const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), MapEntryKind::ReflectedCommand,
-                                                  message, HIWORD(wParam), 0);
+  const MessageMapEntry* entry =
+      FindMessageEntry(GetMessageMap(), MapEntryKind::ReflectedCommand, message, HIWORD(wParam), 0);
   if (entry == nullptr) return FALSE;
   *result = CallHandler(*entry, 0, 0);
   return TRUE;

@@ -12,9 +12,12 @@ std::size_t CharacterLength(const unsigned char* at) {
   if (g_codePage != CP_UTF8) return 1;
   const unsigned char lead = *at;
   std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
   for (std::size_t i = 1; i < length; ++i) {
     if ((at[i] & 0xC0) != 0x80) return 1;
   }

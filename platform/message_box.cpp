@@ -14,11 +14,16 @@ namespace {
 
 QMessageBox::Icon IconFor(UINT type) {
   switch (type & MB_ICONMASK) {
-    case MB_ICONHAND: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-    case MB_ICONASTERISK: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONHAND:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+      return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 
@@ -34,8 +39,8 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
   QString body = ToQString(text != nullptr ? text : "");
   body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   const platform::detail::FocusReturn focusReturn;
-  QMessageBox box(IconFor(type), ToQString(app != nullptr && app->m_pszAppName ? app->m_pszAppName : ""),
-                  body, QMessageBox::Ok, owner);
+  QMessageBox box(IconFor(type), ToQString(app != nullptr && app->m_pszAppName ? app->m_pszAppName : ""), body,
+                  QMessageBox::Ok, owner);
   box.setObjectName(QStringLiteral("AfxMessageBox"));
   box.setTextFormat(Qt::PlainText);
   box.exec();

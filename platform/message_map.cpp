@@ -1,7 +1,6 @@
 #include "platform/message_map.h"
 
-const MessageMapEntry* FindMessageEntry(const MessageMap* map, MapEntryKind kind, UINT message,
-                                        UINT code, int id) {
+const MessageMapEntry* FindMessageEntry(const MessageMap* map, MapEntryKind kind, UINT message, UINT code, int id) {
   for (; map != nullptr; map = map->base != nullptr ? map->base() : nullptr) {
     for (const MessageMapEntry& entry : map->entries) {
       if (entry.kind != kind || entry.message != message) continue;

@@ -28,7 +28,7 @@ enum class MapEntryKind {
 // one case in CCmdTarget::CallHandler, which turns its result into LRESULT.
 using VoidHandler = void (CCmdTarget::*)();
 using WordLongHandler = void (CCmdTarget::*)(UINT, LPARAM);  // wParam, lParam
-using CursorHandler = HCURSOR (CCmdTarget::*)();                // the handle is the result
+using CursorHandler = HCURSOR (CCmdTarget::*)();             // the handle is the result
 // The reflected colour query: the drawing context and the kind of control
 // (CTLCOLOR_STATIC); the brush the background is painted with is the result.
 using CtlColorHandler = HBRUSH (CCmdTarget::*)(CDC*, UINT);
@@ -109,8 +109,7 @@ constexpr MessageMapEntry SetCursor(BOOL (Target::*handler)(CWnd*, UINT, UINT)) 
 }  // namespace on
 
 // The first entry of the chain that matches; null when none does.
-const MessageMapEntry* FindMessageEntry(const MessageMap* map, MapEntryKind kind, UINT message,
-                                        UINT code, int id);
+const MessageMapEntry* FindMessageEntry(const MessageMap* map, MapEntryKind kind, UINT message, UINT code, int id);
 
 // In a class body: the class has a message map of its own. It leaves the
 // access at protected.
@@ -128,8 +127,9 @@ const MessageMapEntry* FindMessageEntry(const MessageMap* map, MapEntryKind kind
   const MessageMap* theClass::GetThisMessageMap() { \
     using MapBaseClass = baseClass;                 \
     static const MessageMapEntry entries[] = {
-#define END_MESSAGE_MAP()                                                       \
-    };                                                                          \
-    static constexpr MessageMap map{&MapBaseClass::GetThisMessageMap, entries}; \
-    return &map;                                                                \
+#define END_MESSAGE_MAP()                                                     \
+  }                                                                           \
+  ;                                                                           \
+  static constexpr MessageMap map{&MapBaseClass::GetThisMessageMap, entries}; \
+  return &map;                                                                \
   }

@@ -61,8 +61,8 @@ LONG RegOpenKeyEx(HKEY root, LPCTSTR subKey, DWORD, REGSAM access, HKEY* result)
 
 LONG RegQueryValue(HKEY key, LPCTSTR subKey, char* value, LONG* size) {
   if (key == nullptr) return ERROR_INVALID_HANDLE;
-  std::optional<std::string> found =
-      subKey == nullptr || *subKey == '\0' ? std::optional<std::string>(key->value) : DefaultValueAt(Joined(key->path, subKey));
+  std::optional<std::string> found = subKey == nullptr || *subKey == '\0' ? std::optional<std::string>(key->value)
+                                                                          : DefaultValueAt(Joined(key->path, subKey));
   if (!found) return ERROR_FILE_NOT_FOUND;
   const LONG needed = static_cast<LONG>(found->size() + 1);
   const LONG room = *size;

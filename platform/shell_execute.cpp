@@ -27,20 +27,31 @@ constexpr INT_PTR kOpened = 42;
 INT_PTR CodeFor(const GError* error) {
   if (error->domain == G_SPAWN_ERROR) {
     switch (error->code) {
-      case G_SPAWN_ERROR_NOENT: return SE_ERR_FNF;
-      case G_SPAWN_ERROR_NOTDIR: return SE_ERR_PNF;
-      case G_SPAWN_ERROR_ACCES: case G_SPAWN_ERROR_PERM: return SE_ERR_ACCESSDENIED;
-      case G_SPAWN_ERROR_NOMEM: return SE_ERR_OOM;
-      default: return SE_ERR_ASSOCINCOMPLETE;
+      case G_SPAWN_ERROR_NOENT:
+        return SE_ERR_FNF;
+      case G_SPAWN_ERROR_NOTDIR:
+        return SE_ERR_PNF;
+      case G_SPAWN_ERROR_ACCES:
+      case G_SPAWN_ERROR_PERM:
+        return SE_ERR_ACCESSDENIED;
+      case G_SPAWN_ERROR_NOMEM:
+        return SE_ERR_OOM;
+      default:
+        return SE_ERR_ASSOCINCOMPLETE;
     }
   }
   if (error->domain == G_IO_ERROR) {
     switch (error->code) {
-      case G_IO_ERROR_NOT_FOUND: return SE_ERR_FNF;
-      case G_IO_ERROR_NOT_DIRECTORY: return SE_ERR_PNF;
-      case G_IO_ERROR_PERMISSION_DENIED: return SE_ERR_ACCESSDENIED;
-      case G_IO_ERROR_NOT_SUPPORTED: return SE_ERR_NOASSOC;
-      default: return SE_ERR_ASSOCINCOMPLETE;
+      case G_IO_ERROR_NOT_FOUND:
+        return SE_ERR_FNF;
+      case G_IO_ERROR_NOT_DIRECTORY:
+        return SE_ERR_PNF;
+      case G_IO_ERROR_PERMISSION_DENIED:
+        return SE_ERR_ACCESSDENIED;
+      case G_IO_ERROR_NOT_SUPPORTED:
+        return SE_ERR_NOASSOC;
+      default:
+        return SE_ERR_ASSOCINCOMPLETE;
     }
   }
   return SE_ERR_ASSOCINCOMPLETE;

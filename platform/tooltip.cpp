@@ -45,7 +45,8 @@ void CToolTipCtrl::UpdateTipText(LPCTSTR text, CWnd* window, UINT toolId) {
 
 BOOL CToolTipCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message != TTM_RELAYEVENT) return CWnd::OnWndMsg(message, wParam, lParam, result);
-  if (ToolTipWindow* tip = TipOf(m_hWnd); tip != nullptr && lParam != 0) tip->Relay(*reinterpret_cast<const MSG*>(lParam));
+  if (ToolTipWindow* tip = TipOf(m_hWnd); tip != nullptr && lParam != 0)
+    tip->Relay(*reinterpret_cast<const MSG*>(lParam));
   *result = 0;
   return TRUE;
 }

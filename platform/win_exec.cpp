@@ -15,10 +15,16 @@ constexpr UINT kStarted = 33;
 
 UINT CodeFor(const GError* error) {
   switch (error->code) {
-    case G_SPAWN_ERROR_NOENT: return ERROR_FILE_NOT_FOUND;
-    case G_SPAWN_ERROR_NOTDIR: case G_SPAWN_ERROR_NAMETOOLONG: case G_SPAWN_ERROR_LOOP:
+    case G_SPAWN_ERROR_NOENT:
+      return ERROR_FILE_NOT_FOUND;
+    case G_SPAWN_ERROR_NOTDIR:
+    case G_SPAWN_ERROR_NAMETOOLONG:
+    case G_SPAWN_ERROR_LOOP:
       return ERROR_PATH_NOT_FOUND;
-    case G_SPAWN_ERROR_NOMEM: case G_SPAWN_ERROR_FORK: case G_SPAWN_ERROR_MFILE: case G_SPAWN_ERROR_NFILE:
+    case G_SPAWN_ERROR_NOMEM:
+    case G_SPAWN_ERROR_FORK:
+    case G_SPAWN_ERROR_MFILE:
+    case G_SPAWN_ERROR_NFILE:
     case G_SPAWN_ERROR_TOO_BIG:
       return 0;
     default:  // access, format, library, a directory, busy and the rest: not runnable
@@ -72,10 +78,13 @@ UINT WinExec(LPCTSTR commandLine, UINT) {
 CString QuoteCommandArgument(LPCTSTR commandLine, LPCTSTR argument) {
   const OwnedText quoted(g_shell_quote(argument != nullptr ? argument : ""));
   switch (OpenQuote(commandLine != nullptr ? commandLine : "")) {
-    case '"': return EscapedForDoubleQuotes(quoted.get());
+    case '"':
+      return EscapedForDoubleQuotes(quoted.get());
     // '...' cannot hold a quote: closed, the argument in "...", opened again.
-    case '\'': return "'\"" + EscapedForDoubleQuotes(quoted.get()) + "\"'";
-    default: return CString(quoted.get());
+    case '\'':
+      return "'\"" + EscapedForDoubleQuotes(quoted.get()) + "\"'";
+    default:
+      return CString(quoted.get());
   }
 }
 

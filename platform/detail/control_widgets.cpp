@@ -95,8 +95,7 @@ void PushButtonWidget::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-ListBoxWidget::ListBoxWidget(QWidget* parent, int itemHeight, bool notify)
-    : QListWidget(parent), m_notify(notify) {
+ListBoxWidget::ListBoxWidget(QWidget* parent, int itemHeight, bool notify) : QListWidget(parent), m_notify(notify) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSortingEnabled(false);
   setUniformItemSizes(true);
@@ -138,14 +137,21 @@ int ListBoxWidget::RowForKey(const QKeyEvent* event) const {
   const int caret = Caret();
   switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left: return std::max(0, caret - 1);
+    case Qt::Key_Left:
+      return std::max(0, caret - 1);
     case Qt::Key_Down:
-    case Qt::Key_Right: return std::min(last, caret + 1);
-    case Qt::Key_Home: return 0;
-    case Qt::Key_End: return last;
-    case Qt::Key_PageUp: return std::max(0, caret - page);
-    case Qt::Key_PageDown: return std::min(last, caret + page);
-    default: break;
+    case Qt::Key_Right:
+      return std::min(last, caret + 1);
+    case Qt::Key_Home:
+      return 0;
+    case Qt::Key_End:
+      return last;
+    case Qt::Key_PageUp:
+      return std::max(0, caret - page);
+    case Qt::Key_PageDown:
+      return std::min(last, caret + page);
+    default:
+      break;
   }
   // A character selects the next entry after the caret that starts with it.
   const QString typed = event->text();

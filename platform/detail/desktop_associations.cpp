@@ -15,9 +15,7 @@ constexpr const char* kWebPageType = "text/html";
 constexpr const char* kWebPageParentType = "text/plain";
 
 // The value written at the end of the command line so far, quoted for where it stands.
-void AppendQuoted(std::string& command, const char* value) {
-  command += QuoteCommandArgument(command.c_str(), value);
-}
+void AppendQuoted(std::string& command, const char* value) { command += QuoteCommandArgument(command.c_str(), value); }
 
 // Field codes of an Exec line, as the desktop-entry rules define them: the
 // target's URI for %u %U and its path for %f %F, or "%1" for all four when
@@ -31,25 +29,33 @@ std::string ExpandFieldCodes(GDesktopAppInfo* info, const char* exec, const Laun
     }
     const char code = *++at;
     switch (code) {
-      case 'u': case 'U': case 'f': case 'F':
+      case 'u':
+      case 'U':
+      case 'f':
+      case 'F':
         if (target == nullptr) {
           command += "%1";
         } else if (const char* value = code == 'u' || code == 'U' ? target->uri : target->path) {
           AppendQuoted(command, value);
         }
         break;
-      case '%': command += '%'; break;
+      case '%':
+        command += '%';
+        break;
       case 'i':
         if (OwnedText icon{g_desktop_app_info_get_string(info, "Icon")}; icon && *icon.get() != '\0') {
           command += "--icon ";
           AppendQuoted(command, icon.get());
         }
         break;
-      case 'c': AppendQuoted(command, g_app_info_get_name(G_APP_INFO(info))); break;
+      case 'c':
+        AppendQuoted(command, g_app_info_get_name(G_APP_INFO(info)));
+        break;
       case 'k':
         if (const char* file = g_desktop_app_info_get_filename(info)) AppendQuoted(command, file);
         break;
-      default: break;  // %d %D %n %N %v %m: deprecated, removed
+      default:
+        break;  // %d %D %n %N %v %m: deprecated, removed
     }
   }
   return command;

@@ -32,16 +32,14 @@ QWidget* CreateButton(const ControlTemplate& control, QWidget* parent, WindowKin
   return button;
 }
 
-QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent, BaseUnits units,
-                    WindowKind& kind) {
+QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent, BaseUnits units, WindowKind& kind) {
   const bool readOnly = control.style & ES_READONLY;
   const bool bordered = control.style & WS_BORDER;
   if (control.style & ES_MULTILINE) {
     kind = WindowKind::MultiLineEdit;
     auto* edit = new MultiLineEditWidget(parent, control.style & ES_WANTRETURN);
     // Without horizontal scrolling a multi-line edit wraps its lines.
-    edit->setLineWrapMode((control.style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
-                                                           : QPlainTextEdit::WidgetWidth);
+    edit->setLineWrapMode((control.style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     edit->setReadOnly(readOnly);
     if (readOnly) {
       edit->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -74,14 +72,19 @@ QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent, WindowKin
   return label;
 }
 
-void CreateControl(const ControlTemplate& control, QWidget* dialog, NativeWindow* dialogWindow,
-                   BaseUnits units) {
+void CreateControl(const ControlTemplate& control, QWidget* dialog, NativeWindow* dialogWindow, BaseUnits units) {
   WindowKind kind = WindowKind::StaticText;
   QWidget* widget = nullptr;
   switch (control.controlClass) {
-    case ControlClass::Button: widget = CreateButton(control, dialog, kind); break;
-    case ControlClass::Edit: widget = CreateEdit(control, dialog, units, kind); break;
-    case ControlClass::Static: widget = CreateStatic(control, dialog, kind); break;
+    case ControlClass::Button:
+      widget = CreateButton(control, dialog, kind);
+      break;
+    case ControlClass::Edit:
+      widget = CreateEdit(control, dialog, units, kind);
+      break;
+    case ControlClass::Static:
+      widget = CreateStatic(control, dialog, kind);
+      break;
     case ControlClass::ListBox:
       kind = WindowKind::ListBox;
       widget = new ListBoxWidget(dialog, units.y, control.style & LBS_NOTIFY);
@@ -99,15 +102,13 @@ void CreateControl(const ControlTemplate& control, QWidget* dialog, NativeWindow
 
   const bool focusable =
       kind != WindowKind::StaticText && kind != WindowKind::StaticIcon && kind != WindowKind::GroupBox;
-  widget->setFocusPolicy(!focusable ? Qt::NoFocus
-                                    : (control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  widget->setFocusPolicy(!focusable ? Qt::NoFocus : (control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
   if (!(control.style & WS_VISIBLE)) widget->hide();
 
   if (auto* button = qobject_cast<QPushButton*>(widget)) {
     QObject::connect(button, &QPushButton::clicked, [window] { window->Notify(BN_CLICKED); });
   } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-    QObject::connect(line, &QLineEdit::textChanged,
-                     [window](const QString& text) { window->TextChangedByUser(text); });
+    QObject::connect(line, &QLineEdit::textChanged, [window](const QString& text) { window->TextChangedByUser(text); });
   } else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
     QObject::connect(multi, &QPlainTextEdit::textChanged,
                      [window, multi] { window->TextChangedByUser(multi->toPlainText()); });
@@ -117,8 +118,7 @@ void CreateControl(const ControlTemplate& control, QWidget* dialog, NativeWindow
 Qt::WindowFlags FlagsFor(DWORD style, DWORD exStyle) {
   // A window with its own task-bar button is a normal window to the window
   // manager; the others are dialogs kept above their owner.
-  Qt::WindowFlags flags = ((exStyle & WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog) |
-                          Qt::CustomizeWindowHint;
+  Qt::WindowFlags flags = ((exStyle & WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint;
   if ((style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
   if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;

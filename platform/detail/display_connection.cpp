@@ -67,9 +67,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 std::unique_ptr<QApplication> OpenDisplay(const char* programPath) {
   const std::string path = programPath != nullptr && *programPath != '\0' ? programPath : "resonax";
-  g_noDisplayLine = path.substr(path.rfind('/') + 1) + ": no display could be opened (" +
-                    Described("QT_QPA_PLATFORM") + ", " + Described("DISPLAY") + ", " + Described("WAYLAND_DISPLAY") +
-                    ")\n";
+  g_noDisplayLine = path.substr(path.rfind('/') + 1) + ": no display could be opened (" + Described("QT_QPA_PLATFORM") +
+                    ", " + Described("DISPLAY") + ", " + Described("WAYLAND_DISPLAY") + ")\n";
   ChooseWindowSystem();
 
   // The toolkit reads its own options (-platform, -style, -reverse, ...) from

@@ -40,8 +40,8 @@ class WindowFontHolder : public QObject {
 }  // namespace
 
 QFont ToQFont(const LOGFONT& font) {
-  const QString face = std::strcmp(font.lfFaceName, kSystemFace) == 0 ? FontFamilyFor("Arial")
-                                                                       : FontFamilyFor(font.lfFaceName);
+  const QString face =
+      std::strcmp(font.lfFaceName, kSystemFace) == 0 ? FontFamilyFor("Arial") : FontFamilyFor(font.lfFaceName);
   QFont result(face);
   result.setPixelSize(font.lfHeight != 0 ? std::abs(font.lfHeight) : MulDiv(10, kLogicalDpi, 72));
   result.setWeight(static_cast<QFont::Weight>(font.lfWeight != 0 ? font.lfWeight : FW_NORMAL));

@@ -13,8 +13,7 @@
 
 namespace platform::detail {
 
-NativeWindow::NativeWindow(QWidget* widget, WindowKind kind, int id, DWORD style,
-                           NativeWindow* parent)
+NativeWindow::NativeWindow(QWidget* widget, WindowKind kind, int id, DWORD style, NativeWindow* parent)
     : QObject(widget), m_widget(widget), m_kind(kind), m_id(id), m_style(style), m_parent(parent) {
   new WindowEvents(this);
 }
@@ -28,8 +27,7 @@ NativeWindow::~NativeWindow() {
 }
 
 NativeWindow* NativeWindow::Of(const QWidget* widget) {
-  return widget == nullptr ? nullptr
-                           : widget->findChild<NativeWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  return widget == nullptr ? nullptr : widget->findChild<NativeWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 NativeWindow* NativeWindow::FindChild(int id) const {

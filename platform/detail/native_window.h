@@ -14,8 +14,17 @@
 
 namespace platform::detail {
 
-enum class WindowKind { Dialog, PushButton, GroupBox, StaticText, StaticIcon, SingleLineEdit, MultiLineEdit, ListBox,
-                        ToolTip };
+enum class WindowKind {
+  Dialog,
+  PushButton,
+  GroupBox,
+  StaticText,
+  StaticIcon,
+  SingleLineEdit,
+  MultiLineEdit,
+  ListBox,
+  ToolTip
+};
 
 class NativeWindow : public QObject {
   Q_OBJECT

@@ -35,7 +35,9 @@ class ControlPaintDC : public CDC {
 
 Qt::Alignment StaticTextAlignment(DWORD style) {
   const DWORD type = style & SS_TYPEMASK;
-  const Qt::Alignment horizontal = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+  const Qt::Alignment horizontal = type == SS_CENTER  ? Qt::AlignHCenter
+                                   : type == SS_RIGHT ? Qt::AlignRight
+                                                      : Qt::AlignLeft;
   return horizontal | ((style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
@@ -43,14 +45,15 @@ bool PaintStaticText(NativeWindow* window) {
   NativeWindow* parent = window->parentWindow();
   if (parent == nullptr) return false;
   ControlPaintDC dc(window);
-  const auto brush = reinterpret_cast<HBRUSH>(
-      parent->Send(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(static_cast<CDC*>(&dc)), reinterpret_cast<LPARAM>(window)));
+  const auto brush = reinterpret_cast<HBRUSH>(parent->Send(
+      WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(static_cast<CDC*>(&dc)), reinterpret_cast<LPARAM>(window)));
   QPainter* painter = dc.m_hDC->painter();
   if (brush == nullptr || painter == nullptr) return false;
 
   QWidget* widget = window->widget();
   // The hollow brush paints nothing behind the caption.
-  if (brush->kind != GdiObject::Kind::HollowBrush) painter->fillRect(widget->rect(), widget->palette().color(QPalette::Window));
+  if (brush->kind != GdiObject::Kind::HollowBrush)
+    painter->fillRect(widget->rect(), widget->palette().color(QPalette::Window));
   const QFont font = ToQFont(dc.GetCurrentFont()->font);
   const QString caption = ToQString(window->text());
   const int flags = static_cast<int>(StaticTextAlignment(window->style())) | Qt::TextWordWrap;

@@ -22,15 +22,22 @@ void WindowEvents::SetPointer(UINT mouseMessage) {
 bool WindowEvents::eventFilter(QObject* watched, QEvent* event) {
   UINT message = 0;
   switch (event->type()) {
-    case QEvent::MouseMove: message = WM_MOUSEMOVE; break;
-    case QEvent::MouseButtonPress: message = WM_LBUTTONDOWN; break;
-    case QEvent::MouseButtonRelease: message = WM_LBUTTONUP; break;
+    case QEvent::MouseMove:
+      message = WM_MOUSEMOVE;
+      break;
+    case QEvent::MouseButtonPress:
+      message = WM_LBUTTONDOWN;
+      break;
+    case QEvent::MouseButtonRelease:
+      message = WM_LBUTTONUP;
+      break;
     case QEvent::Enter:
       SetPointer(WM_MOUSEMOVE);
       return false;
     case QEvent::Paint:
       return m_window->kind() == WindowKind::StaticText && PaintStaticText(m_window);
-    default: return QObject::eventFilter(watched, event);
+    default:
+      return QObject::eventFilter(watched, event);
   }
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (message != WM_MOUSEMOVE && mouse->button() != Qt::LeftButton) return false;

@@ -18,9 +18,8 @@ struct PlatformEntry {
   const char* text;
 };
 constexpr PlatformEntry kPlatformEntries[] = {
-    {SC_RESTORE, "&Restore"},   {SC_MOVE, "&Move"},         {SC_SIZE, "&Size"},
-    {SC_MINIMIZE, "Mi&nimize"}, {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},
-    {SC_CLOSE, "&Close\tAlt+F4"},
+    {SC_RESTORE, "&Restore"},   {SC_MOVE, "&Move"}, {SC_SIZE, "&Size"},           {SC_MINIMIZE, "Mi&nimize"},
+    {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},       {SC_CLOSE, "&Close\tAlt+F4"},
 };
 
 }  // namespace
@@ -38,8 +37,7 @@ WindowMenu::WindowMenu(QWidget* dialog, DWORD style) : QObject(dialog), m_dialog
 
 WindowMenu* WindowMenu::Of(const QWidget* dialog) {
   return dialog == nullptr ? nullptr
-                           : dialog->findChild<WindowMenu*>(QStringLiteral("WindowMenu"),
-                                                            Qt::FindDirectChildrenOnly);
+                           : dialog->findChild<WindowMenu*>(QStringLiteral("WindowMenu"), Qt::FindDirectChildrenOnly);
 }
 
 void WindowMenu::Revert() {

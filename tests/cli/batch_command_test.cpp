@@ -85,7 +85,8 @@ TEST(BatchCommand, EveryInputLineYieldsOneOutputLineInOrder) {
        R"({"succeeded":false,"errorText":"Error:  excitation frequency must be > 0."})", ""},
       // The parser would stop at a NUL byte, taking the first object for the whole line.
       {std::string(R"({"qText":"1"})") + '\0' + R"({"this is":"not json at all")",
-       InputError("line 16: not valid JSON (a NUL byte at byte 14)"), "line 16: not valid JSON (a NUL byte at byte 14)"},
+       InputError("line 16: not valid JSON (a NUL byte at byte 14)"),
+       "line 16: not valid JSON (a NUL byte at byte 14)"},
       {std::string(R"({"qText":"1)") + '\0' + R"("})", InputError("line 17: not valid JSON (a NUL byte at byte 12)"),
        "line 17: not valid JSON (a NUL byte at byte 12)"},
       {kForceLine, Outcome(kForceRequest), ""},  // last line, without a line break

@@ -63,7 +63,8 @@ TEST(BatchOutput, StopsAtTheFirstFailedWriteWithOneMessage) {
     const OpenFile in(requests.path(), O_RDONLY), errFile(err.path(), O_WRONLY);
     const OpenFile full("/dev/full", O_WRONLY);
     if (output != "/dev/full") pipe.CloseRead();
-    CalcProcess batch({"batch"}, ProcessStreams{in.fd(), output == "/dev/full" ? full.fd() : pipe.write(), errFile.fd()});
+    CalcProcess batch({"batch"},
+                      ProcessStreams{in.fd(), output == "/dev/full" ? full.fd() : pipe.write(), errFile.fd()});
     pipe.CloseWrite();
     EXPECT_EQ(batch.Wait(), 2);
     const std::string messages = err.Read();
@@ -94,8 +95,8 @@ TEST(BatchOutput, RefusesAnInputThatIsItsOwnOutput) {
     const OpenFile in(file.path(), O_RDONLY), out(file.path(), O_WRONLY | O_APPEND), errFile(err.path(), O_WRONLY);
     CalcProcess batch(c.args, ProcessStreams{c.fromStandardInput ? in.fd() : -1, out.fd(), errFile.fd()});
     EXPECT_EQ(batch.Wait(), 2);
-    EXPECT_EQ(err.Read(), "resonax-calc: " + c.named +
-                              " is also standard output; the outcomes would be read back as requests\n");
+    EXPECT_EQ(err.Read(),
+              "resonax-calc: " + c.named + " is also standard output; the outcomes would be read back as requests\n");
     EXPECT_EQ(file.Read(), content);
   }
   // Another file, or the same file only read, is fine.
@@ -109,7 +110,8 @@ TEST(BatchOutput, RefusesAnInputThatIsItsOwnOutput) {
 // lines around it are answered, and the limit can be raised.
 TEST(BatchOutput, ALineBeyondTheLimitIsAnInputErrorAndTheOthersRun) {
   const std::string blanks(9 << 20, ' ');  // past the 8 MiB default
-  const std::string longLine = R"({"qText":")" + blanks + R"(10","naturalFrequencyText":"10",)"
+  const std::string longLine = R"({"qText":")" + blanks +
+                               R"(10","naturalFrequencyText":"10",)"
                                R"("excitationFrequencyText":"5","amplitudeText":"1","massText":"1"})";
   const TempFile requests(kRequestLine + "\n" + longLine + "\n" + kRequestLine + "\n");
   const std::string message = "line 2: longer than 8388608 bytes (see --max-line-bytes)";
@@ -123,8 +125,8 @@ TEST(BatchOutput, ALineBeyondTheLimitIsAnInputErrorAndTheOthersRun) {
   const auto raised = cli_test::RunCalc({"batch", "--max-line-bytes", "10000000", requests.path()});
   EXPECT_EQ(raised.exitStatus, 0) << raised.err.substr(0, 200);
   EXPECT_EQ(raised.out, kOutcomeLine + "\n" +
-                            OutcomeOf(calc::testing::AppliedForce((blanks + "10").c_str(), "10", "5", "1", "1")) + "\n" +
-                            kOutcomeLine + "\n");
+                            OutcomeOf(calc::testing::AppliedForce((blanks + "10").c_str(), "10", "5", "1", "1")) +
+                            "\n" + kOutcomeLine + "\n");
 
   const auto zeroPadded = cli_test::RunCalc({"batch", "--max-line-bytes", "0x100", requests.path()});
   EXPECT_EQ(zeroPadded.exitStatus, 2);

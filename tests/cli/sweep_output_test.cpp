@@ -183,7 +183,8 @@ TEST(SweepUsage, PointsIsADecimalInteger) {
   for (const std::string points : {"0x100", " 7", "7 ", "+7", "-7", "1e3", "7.0", ""}) {
     const auto result = RunCalc(Sweep(points));
     EXPECT_EQ(result.exitStatus, 2) << "'" << points << "'";
-    EXPECT_EQ(result.err, "--points: '" + points + "' is not a decimal integer\nRun with --help for more information.\n");
+    EXPECT_EQ(result.err,
+              "--points: '" + points + "' is not a decimal integer\nRun with --help for more information.\n");
   }
   const auto huge = RunCalc(Sweep("99999999999999999999"));
   EXPECT_EQ(huge.exitStatus, 2);

@@ -58,10 +58,11 @@ void LaunchOperationsTest::shellFailureCodes_data() {
   QTest::addColumn<QByteArray>("operation");
   QTest::addColumn<QByteArray>("target");
   QTest::addColumn<int>("code");
-  QTest::newRow("no application for the scheme") << QByteArray("open") << QByteArray(kAwkwardUnhandled) << SE_ERR_NOASSOC;
+  QTest::newRow("no application for the scheme")
+      << QByteArray("open") << QByteArray(kAwkwardUnhandled) << SE_ERR_NOASSOC;
   QTest::newRow("file that does not exist") << QByteArray("open") << QByteArray("/nonexistent/page.html") << SE_ERR_FNF;
-  QTest::newRow("file: URI that does not exist") << QByteArray("open") << QByteArray("file:///nonexistent/page.html")
-                                                 << SE_ERR_FNF;
+  QTest::newRow("file: URI that does not exist")
+      << QByteArray("open") << QByteArray("file:///nonexistent/page.html") << SE_ERR_FNF;
   QTest::newRow("path through a file") << QByteArray("open") << QByteArray("/etc/passwd/page.html") << SE_ERR_PNF;
   QTest::newRow("empty target") << QByteArray("open") << QByteArray("") << SE_ERR_FNF;
   QTest::newRow("another operation") << QByteArray("print") << QByteArray("https://www.example.test/")
@@ -78,8 +79,10 @@ void LaunchOperationsTest::shellFailureCodes() {
 void LaunchOperationsTest::registryView_data() {
   QTest::addColumn<QString>("exec");
   QTest::addColumn<QString>("command");
-  QTest::newRow("file and URL codes become %1") << "{bin}/fake-browser %f %F %u %U" << "{bin}/fake-browser %1 %1 %1 %1";
-  QTest::newRow("quoted placeholder") << "{bin}/fake-browser --new-window \"%u\"" << "{bin}/fake-browser --new-window \"%1\"";
+  QTest::newRow("file and URL codes become %1") << "{bin}/fake-browser %f %F %u %U"
+                                                << "{bin}/fake-browser %1 %1 %1 %1";
+  QTest::newRow("quoted placeholder") << "{bin}/fake-browser --new-window \"%u\""
+                                      << "{bin}/fake-browser --new-window \"%1\"";
   QTest::newRow("icon, name and file expanded, deprecated codes dropped, %% kept")
       << "{bin}/fake-browser %i --name %c %k %d%D%n%N%v%m 100%% %u"
       << "{bin}/fake-browser --icon 'fake-browser-icon' --name 'fake-browser' "

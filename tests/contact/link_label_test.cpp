@@ -144,17 +144,17 @@ void SetUp(Shape shape) {
     case Shape::BrokenEverywhere:
       desktop.AddRecorder("broken-browser", true);
       desktop.WriteApplication("broken-browser", "{bin}/broken-browser %u", "text/html;x-scheme-handler/https;");
-      desktop.WriteDefaults({"x-scheme-handler/https=broken-browser.desktop",
-                             shape == Shape::BrokenEverywhere ? "text/html=broken-browser.desktop"
-                                                              : "text/html=other-browser.desktop"});
+      desktop.WriteDefaults({"x-scheme-handler/https=broken-browser.desktop", shape == Shape::BrokenEverywhere
+                                                                                  ? "text/html=broken-browser.desktop"
+                                                                                  : "text/html=other-browser.desktop"});
       break;
     case Shape::FilesOnlySchemeDefault:
     case Shape::FilesOnlyEverywhere:
       desktop.AddRecorder("files-viewer");
       desktop.WriteApplication("files-viewer", "{bin}/files-viewer %F", "text/html;x-scheme-handler/https;");
-      desktop.WriteDefaults({"x-scheme-handler/https=files-viewer.desktop",
-                             shape == Shape::FilesOnlyEverywhere ? "text/html=files-viewer.desktop"
-                                                                 : "text/html=other-browser.desktop"});
+      desktop.WriteDefaults({"x-scheme-handler/https=files-viewer.desktop", shape == Shape::FilesOnlyEverywhere
+                                                                                ? "text/html=files-viewer.desktop"
+                                                                                : "text/html=other-browser.desktop"});
       break;
     case Shape::TwoClaimantsNoTypeIndex:
     case Shape::TwoClaimants:
@@ -165,10 +165,15 @@ void SetUp(Shape shape) {
       desktop.WriteApplication(other, "{bin}/other-browser %u", "x-scheme-handler/ftp;");
       desktop.WriteDefaults({"text/html=other-browser.desktop"});
       break;
-    case Shape::DesktopDefaults: desktop.WriteDefaults(otherForAll, DefaultsPlace::UserDesktop); break;
-    case Shape::SystemDefaults: desktop.WriteDefaults(otherForAll, DefaultsPlace::System); break;
+    case Shape::DesktopDefaults:
+      desktop.WriteDefaults(otherForAll, DefaultsPlace::UserDesktop);
+      break;
+    case Shape::SystemDefaults:
+      desktop.WriteDefaults(otherForAll, DefaultsPlace::System);
+      break;
     case Shape::DoubleQuotedPlaceholder:
-      desktop.WriteApplication(other, "sh -c \"{bin}/other-browser %u --further\"", "text/html;x-scheme-handler/https;");
+      desktop.WriteApplication(other, "sh -c \"{bin}/other-browser %u --further\"",
+                               "text/html;x-scheme-handler/https;");
       desktop.WriteDefaults(otherForAll);
       break;
     case Shape::SingleQuotedPlaceholder:
@@ -269,9 +274,8 @@ void LinkLabelTest::colouring() {
     QVERIFY(HasUnderline(Drawn(label), 0xFFC80000));
   });
   // The object keeps its colours and visited state for the next opening.
-  RunModal(dialog, [&](QWidget* window) {
-    QVERIFY(HasUnderline(Drawn(Find<QLabel>(window, "IDC_TEST_LINK")), 0xFFC80000));
-  });
+  RunModal(dialog,
+           [&](QWidget* window) { QVERIFY(HasUnderline(Drawn(Find<QLabel>(window, "IDC_TEST_LINK")), 0xFFC80000)); });
 }
 
 void LinkLabelTest::attachingTakesCaptionOrTarget() {
@@ -287,9 +291,7 @@ void LinkLabelTest::attachingTakesCaptionOrTarget() {
     QTest::mouseClick(Find<QWidget>(window, "IDCANCEL"), Qt::LeftButton);
   });
   dialog.afterBinding = [](LinkTestDialog& self) { self.blankLink.SetTarget("https://blank.example/"); };
-  RunModal(dialog, [](QWidget* window) {
-    QCOMPARE(Find<QLabel>(window, "IDC_BLANK_LINK")->text(), QString());
-  });
+  RunModal(dialog, [](QWidget* window) { QCOMPARE(Find<QLabel>(window, "IDC_BLANK_LINK")->text(), QString()); });
   // An empty caption shows the target the label kept.
   RunModal(dialog, [](QWidget* window) {
     QCOMPARE(Find<QLabel>(window, "IDC_BLANK_LINK")->text(), QStringLiteral("https://blank.example/"));
@@ -297,18 +299,23 @@ void LinkLabelTest::attachingTakesCaptionOrTarget() {
 }
 
 void LinkLabelTest::fallbackStartsTheWebPageCommand_data() {
-  QTest::addColumn<QString>("exec");            // the browser's Exec line
+  QTest::addColumn<QString>("exec");           // the browser's Exec line
   QTest::addColumn<QString>("target");         // "U": one no application handles
   QTest::addColumn<QString>("started");        // the program that ran
   QTest::addColumn<QStringList>("arguments");  // what it was started with; "T": the target
-  QTest::newRow("quoted placeholder at the end") << "{bin}/fake-browser --new-window \"%u\"" << "U" << "fake-browser"
-                                                 << QStringList{"--new-window", "T"};
-  QTest::newRow("bare placeholder, further arguments dropped") << "{bin}/fake-browser %u --private --x" << "U"
+  QTest::newRow("quoted placeholder at the end") << "{bin}/fake-browser --new-window \"%u\""
+                                                 << "U"
+                                                 << "fake-browser" << QStringList{"--new-window", "T"};
+  QTest::newRow("bare placeholder, further arguments dropped") << "{bin}/fake-browser %u --private --x"
+                                                               << "U"
                                                                << "fake-browser" << QStringList{"T"};
-  QTest::newRow("no placeholder: target appended") << "{bin}/fake-browser --flag" << "U" << "fake-browser"
-                                                   << QStringList{"--flag", "T"};
+  QTest::newRow("no placeholder: target appended") << "{bin}/fake-browser --flag"
+                                                   << "U"
+                                                   << "fake-browser" << QStringList{"--flag", "T"};
   // A blank and the target: the target is started as the program.
-  QTest::newRow("empty command line") << "" << "{bin}/target program" << "target program" << QStringList();
+  QTest::newRow("empty command line") << ""
+                                      << "{bin}/target program"
+                                      << "target program" << QStringList();
 }
 
 void LinkLabelTest::fallbackStartsTheWebPageCommand() {
@@ -341,13 +348,13 @@ void LinkLabelTest::fallbackStartsTheWebPageCommand() {
 }
 
 void LinkLabelTest::failuresAreReported_data() {
-  QTest::addColumn<QString>("exec");     // the browser's Exec line; empty: no web-page class
+  QTest::addColumn<QString>("exec");  // the browser's Exec line; empty: no web-page class
   QTest::addColumn<QByteArray>("target");
   QTest::addColumn<QString>("message");
   const QString noAssociation = "There is no application associated\nwith the given filename extension.";
   const QString notFound = "The specified file was not found.";
-  QTest::newRow("no handler, no web-page class: the shell's code") << QString() << QByteArray(kAwkwardUnhandled)
-                                                                   << noAssociation;
+  QTest::newRow("no handler, no web-page class: the shell's code")
+      << QString() << QByteArray(kAwkwardUnhandled) << noAssociation;
   QTest::newRow("missing file, no web-page class: the shell's code")
       << QString() << QByteArray("/nonexistent/page.html") << notFound;
   QTest::newRow("registered program missing") << "{bin}/broken-browser %u" << QByteArray(kAwkwardUnhandled) << notFound;
@@ -366,7 +373,8 @@ void LinkLabelTest::failuresAreReported() {
     Desktop().AddRecorder("broken-browser", true);
     Desktop().WriteApplication("fake-browser", exec, "text/html;x-scheme-handler/https;");
     QString command = exec;
-    QTRY_COMPARE(ClassDefault("fake-browser.desktop\\shell\\open\\command"), command.replace("{bin}", Desktop().Path("bin")).replace("%u", "%1"));
+    QTRY_COMPARE(ClassDefault("fake-browser.desktop\\shell\\open\\command"),
+                 command.replace("{bin}", Desktop().Path("bin")).replace("%u", "%1"));
   }
   MessageBoxCloser closer;
   LinkTestDialog dialog;
@@ -419,16 +427,15 @@ void LinkLabelTest::desktopShapes_data() {
   const QStringList inTerminal{"-e", "{bin}/other-browser", "T"};
   QTest::newRow("broken scheme default: the web-page class")
       << Shape::BrokenSchemeDefault << web << other << "other-browser" << target << QString();
-  QTest::newRow("broken everywhere: reported")
-      << Shape::BrokenEverywhere << web << "broken-browser.desktop" << QString() << QStringList()
-      << "The specified file was not found.";
+  QTest::newRow("broken everywhere: reported") << Shape::BrokenEverywhere << web << "broken-browser.desktop"
+                                               << QString() << QStringList() << "The specified file was not found.";
   QTest::newRow("files-only scheme default: the web-page class")
       << Shape::FilesOnlySchemeDefault << web << other << "other-browser" << target << QString();
   QTest::newRow("files-only everywhere: no handler, reported")
       << Shape::FilesOnlyEverywhere << web << QString() << QString() << QStringList()
       << "There is no application associated\nwith the given filename extension.";
-  QTest::newRow("two claimants, no type index") << Shape::TwoClaimantsNoTypeIndex << unhandled << other
-                                                << "other-browser" << target << QString();
+  QTest::newRow("two claimants, no type index")
+      << Shape::TwoClaimantsNoTypeIndex << unhandled << other << "other-browser" << target << QString();
   QTest::newRow("two claimants") << Shape::TwoClaimants << unhandled << other << "other-browser" << target << QString();
   QTest::newRow("default not listing text/html")
       << Shape::DefaultNotListingHtml << unhandled << other << "other-browser" << target << QString();
@@ -436,13 +443,14 @@ void LinkLabelTest::desktopShapes_data() {
       << Shape::DesktopDefaults << web << other << "other-browser" << target << QString();
   QTest::newRow("desktop's own defaults: the web-page class")
       << Shape::DesktopDefaults << unhandled << other << "other-browser" << target << QString();
-  QTest::newRow("system defaults: the shell") << Shape::SystemDefaults << web << other << "other-browser" << target
-                                              << QString();
+  QTest::newRow("system defaults: the shell")
+      << Shape::SystemDefaults << web << other << "other-browser" << target << QString();
   QTest::newRow("system defaults: the web-page class")
       << Shape::SystemDefaults << unhandled << other << "other-browser" << target << QString();
   // The shell keeps the arguments after the placeholder; the fallback drops them.
   QTest::newRow("placeholder in double quotes: the shell")
-      << Shape::DoubleQuotedPlaceholder << web << other << "other-browser" << QStringList{"T", "--further"} << QString();
+      << Shape::DoubleQuotedPlaceholder << web << other << "other-browser" << QStringList{"T", "--further"}
+      << QString();
   QTest::newRow("placeholder in double quotes: the web-page class")
       << Shape::DoubleQuotedPlaceholder << unhandled << other << "other-browser" << target << QString();
   QTest::newRow("placeholder in single quotes: the shell")
@@ -512,8 +520,8 @@ void LinkLabelTest::errorTexts_data() {
   QTest::newRow("27") << 27 << "The filename association is\nincomplete or invalid.";
   QTest::newRow("28") << 28 << "The DDE transaction could not\nbe completed because the request timed out.";
   QTest::newRow("29") << 29 << "The DDE transaction failed.";
-  QTest::newRow("30") << 30
-                      << "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.";
+  QTest::newRow("30")
+      << 30 << "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.";
   QTest::newRow("31") << 31 << "There is no application associated\nwith the given filename extension.";
   QTest::newRow("32") << 32 << "The specified dynamic-link library was not found.";
   QTest::newRow("negative") << -7 << "Unknown Error (-7) occurred.";

@@ -63,12 +63,11 @@ class SelfClickingButton : public CButton {
 };
 
 BEGIN_MESSAGE_MAP(SelfClickingButton, CButton)
-  on::Reflected(BN_CLICKED, &SelfClickingButton::OnClicked),
-END_MESSAGE_MAP()
+on::Reflected(BN_CLICKED, &SelfClickingButton::OnClicked), END_MESSAGE_MAP()
 
-// An edit that watches the mouse messages bound for it and hands them to
-// its tooltip, when it has one.
-class WatchingEdit : public CEdit {
+    // An edit that watches the mouse messages bound for it and hands them to
+    // its tooltip, when it has one.
+    class WatchingEdit : public CEdit {
  public:
   std::vector<UINT> seen;
   CToolTipCtrl* tip = nullptr;
@@ -81,8 +80,18 @@ class WatchingEdit : public CEdit {
 
 // Where a text passes between the program and what the user sees.
 enum class TextPath {
-  EditSet, EditTyped, EditPasted, ResultSet, StaticSet, ButtonSet, Caption, ListEntry, MessageBox, MenuEntry,
-  ToolTip, TextExtent,
+  EditSet,
+  EditTyped,
+  EditPasted,
+  ResultSet,
+  StaticSet,
+  ButtonSet,
+  Caption,
+  ListEntry,
+  MessageBox,
+  MenuEntry,
+  ToolTip,
+  TextExtent,
 };
 
 // The main form's template with a map that counts what reaches it.
@@ -131,12 +140,10 @@ class RecordingDialog : public CDialog {
 };
 
 BEGIN_MESSAGE_MAP(RecordingDialog, CDialog)
-  on::LbnSelchange(IDC_EXCITATION_LIST, &RecordingDialog::OnListSelection),
-  on::EnChange(IDC_Q, &RecordingDialog::OnQChanged),
-  on::Command(IDC_CALCULATE, &RecordingDialog::OnCalculateClicked),
-  on::Command(IDC_VISIT_WEB_SITE, &RecordingDialog::OnVisitClicked),
-  on::Message(WM_SYSCOMMAND, &RecordingDialog::OnSysCommand),
-END_MESSAGE_MAP()
+on::LbnSelchange(IDC_EXCITATION_LIST, &RecordingDialog::OnListSelection),
+    on::EnChange(IDC_Q, &RecordingDialog::OnQChanged), on::Command(IDC_CALCULATE, &RecordingDialog::OnCalculateClicked),
+    on::Command(IDC_VISIT_WEB_SITE, &RecordingDialog::OnVisitClicked),
+    on::Message(WM_SYSCOMMAND, &RecordingDialog::OnSysCommand), END_MESSAGE_MAP()
 
 }  // namespace
 
@@ -237,7 +244,10 @@ void PlatformTest::nonAsciiTextPassesEveryPath_data() {
 void PlatformTest::nonAsciiTextPassesEveryPath() {
   QFETCH(TextPath, path);
   // Beyond Latin-1 too: the system's code page is UTF-8.
-  const std::string bytes = "j\xC3\xBCrgen@b\xC3\xBC" "cher.example \xE2\x80\x94 \xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x82\xAC";
+  const std::string bytes =
+      "j\xC3\xBCrgen@b\xC3\xBC"
+      "cher.example \xE2\x80\x94 \xC5\x81\xC3\xB3"
+      "d\xC5\xBA \xE2\x82\xAC";
   const QString shown = QString::fromUtf8(bytes.c_str());
   QCOMPARE(shown.size(), 30);
   QCOMPARE(_getmbcp(), CP_UTF8);

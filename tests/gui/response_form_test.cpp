@@ -57,10 +57,19 @@ enum class Change {
   ClickTheSelectedEntry,  // the list's first entry again
 };
 
-const char* const kInputControls[] = {
-    "IDC_DATA_GROUP", "IDC_FREQUENCY_LABEL", "IDC_EXCITATION_FREQUENCY", "IDC_NATURAL_FREQUENCY_LABEL",
-    "IDC_NATURAL_FREQUENCY", "IDC_Q_LABEL", "IDC_Q", "IDC_AMPLITUDE_LABEL", "IDC_AMPLITUDE",
-    "IDC_AMPLITUDE_UNITS", "IDC_MASS_LABEL", "IDC_MASS", "IDC_MASS_UNITS"};
+const char* const kInputControls[] = {"IDC_DATA_GROUP",
+                                      "IDC_FREQUENCY_LABEL",
+                                      "IDC_EXCITATION_FREQUENCY",
+                                      "IDC_NATURAL_FREQUENCY_LABEL",
+                                      "IDC_NATURAL_FREQUENCY",
+                                      "IDC_Q_LABEL",
+                                      "IDC_Q",
+                                      "IDC_AMPLITUDE_LABEL",
+                                      "IDC_AMPLITUDE",
+                                      "IDC_AMPLITUDE_UNITS",
+                                      "IDC_MASS_LABEL",
+                                      "IDC_MASS",
+                                      "IDC_MASS_UNITS"};
 const char* const kResultFields[] = {"IDC_PHASE_RESULT", "IDC_RESPONSE_RESULT", "IDC_MAGNITUDE_RESULT",
                                      "IDC_FORCE_RATIO_RESULT"};
 const char* const kMassControls[] = {"IDC_MASS_LABEL", "IDC_MASS", "IDC_MASS_UNITS"};
@@ -134,8 +143,8 @@ void VerifySetupFollowsSelections(QWidget* window) {
     for (const char* name : kInputControls) QVERIFY2(!W(window, name)->isVisible(), name);
     return;
   }
-  QCOMPARE(Text(window, "IDC_FREQUENCY_LABEL"),
-           excitation == 0 ? QStringLiteral("Forcing Frequency (Hz)") : QStringLiteral("Base Excitation Frequency (Hz)"));
+  QCOMPARE(Text(window, "IDC_FREQUENCY_LABEL"), excitation == 0 ? QStringLiteral("Forcing Frequency (Hz)")
+                                                                : QStringLiteral("Base Excitation Frequency (Hz)"));
   QCOMPARE(List(window, "IDC_AMPLITUDE_UNITS")->count(), excitation == 0 ? 2 : 4);
   QCOMPARE(W(window, "IDC_MASS")->isVisible(), excitation == 0);
 
@@ -164,10 +173,10 @@ Q_DECLARE_METATYPE(Gesture)
 
 // The modal windows the form opens, and how.
 enum class Modal {
-  About,             // the window menu's entry
-  CalculateError,    // the space bar on "Calculate" with nothing typed
-  MessageBox,        // one the program opens
-  ContactWindow,     // the space bar on "Visit Web Site"
+  About,           // the window menu's entry
+  CalculateError,  // the space bar on "Calculate" with nothing typed
+  MessageBox,      // one the program opens
+  ContactWindow,   // the space bar on "Visit Web Site"
 };
 Q_DECLARE_METATYPE(Modal)
 
@@ -198,8 +207,8 @@ void ResponseFormTest::initialState() {
     QCOMPARE(SelectedRow(excitations), -1);
 
     for (const char* name : kInputControls) QVERIFY2(!W(window, name)->isVisible(), name);
-    for (const char* name : {"IDC_FREQUENCY_LABEL", "IDC_EXCITATION_FREQUENCY", "IDC_NATURAL_FREQUENCY",
-                             "IDC_Q", "IDC_AMPLITUDE_LABEL", "IDC_AMPLITUDE", "IDC_MASS"}) {
+    for (const char* name : {"IDC_FREQUENCY_LABEL", "IDC_EXCITATION_FREQUENCY", "IDC_NATURAL_FREQUENCY", "IDC_Q",
+                             "IDC_AMPLITUDE_LABEL", "IDC_AMPLITUDE", "IDC_MASS"}) {
       QVERIFY2(Text(window, name).isEmpty(), name);
     }
     QCOMPARE(List(window, "IDC_AMPLITUDE_UNITS")->count(), 0);
@@ -214,17 +223,36 @@ void ResponseFormTest::tabOrder_data() {
   QTest::newRow("initial") << FormState::Initial
                            << QStringList{"IDC_EXCITATION_LIST", "IDC_CALCULATE", "IDC_VISIT_WEB_SITE", "IDCANCEL"};
   QTest::newRow("applied force") << FormState::AppliedForceChosen
-                                 << QStringList{"IDC_EXCITATION_LIST", "IDC_FREQUENCY_LABEL",
-                                                "IDC_EXCITATION_FREQUENCY", "IDC_NATURAL_FREQUENCY", "IDC_Q",
-                                                "IDC_CALCULATE", "IDC_AMPLITUDE", "IDC_AMPLITUDE_LABEL",
-                                                "IDC_AMPLITUDE_UNITS", "IDC_MASS", "IDC_MASS_UNITS",
-                                                "IDC_VISIT_WEB_SITE", "IDCANCEL"};
+                                 << QStringList{"IDC_EXCITATION_LIST",
+                                                "IDC_FREQUENCY_LABEL",
+                                                "IDC_EXCITATION_FREQUENCY",
+                                                "IDC_NATURAL_FREQUENCY",
+                                                "IDC_Q",
+                                                "IDC_CALCULATE",
+                                                "IDC_AMPLITUDE",
+                                                "IDC_AMPLITUDE_LABEL",
+                                                "IDC_AMPLITUDE_UNITS",
+                                                "IDC_MASS",
+                                                "IDC_MASS_UNITS",
+                                                "IDC_VISIT_WEB_SITE",
+                                                "IDCANCEL"};
   QTest::newRow("results") << FormState::WithResults
-                           << QStringList{"IDC_EXCITATION_LIST", "IDC_FREQUENCY_LABEL", "IDC_EXCITATION_FREQUENCY",
-                                          "IDC_NATURAL_FREQUENCY", "IDC_Q", "IDC_CALCULATE", "IDC_AMPLITUDE",
-                                          "IDC_AMPLITUDE_LABEL", "IDC_AMPLITUDE_UNITS", "IDC_PHASE_RESULT",
-                                          "IDC_RESPONSE_RESULT", "IDC_MAGNITUDE_RESULT", "IDC_MASS",
-                                          "IDC_MASS_UNITS", "IDC_VISIT_WEB_SITE", "IDC_FORCE_RATIO_RESULT",
+                           << QStringList{"IDC_EXCITATION_LIST",
+                                          "IDC_FREQUENCY_LABEL",
+                                          "IDC_EXCITATION_FREQUENCY",
+                                          "IDC_NATURAL_FREQUENCY",
+                                          "IDC_Q",
+                                          "IDC_CALCULATE",
+                                          "IDC_AMPLITUDE",
+                                          "IDC_AMPLITUDE_LABEL",
+                                          "IDC_AMPLITUDE_UNITS",
+                                          "IDC_PHASE_RESULT",
+                                          "IDC_RESPONSE_RESULT",
+                                          "IDC_MAGNITUDE_RESULT",
+                                          "IDC_MASS",
+                                          "IDC_MASS_UNITS",
+                                          "IDC_VISIT_WEB_SITE",
+                                          "IDC_FORCE_RATIO_RESULT",
                                           "IDCANCEL"};
 }
 
@@ -248,10 +276,11 @@ void ResponseFormTest::excitationSetup_data() {
   QTest::addColumn<QString>("amplitudeLabel");
   QTest::addColumn<QStringList>("amplitudeUnits");
   QTest::addColumn<bool>("massShown");
-  QTest::newRow("applied force") << 0 << "Forcing Frequency (Hz)" << "Applied Force" << QStringList{"N", "lbf"}
-                                 << true;
-  QTest::newRow("base excitation") << 1 << "Base Excitation Frequency (Hz)" << "Base Acceleration"
-                                   << QStringList{"G", "m/sec^2", "ft/sec^2", "in/sec^2"} << false;
+  QTest::newRow("applied force") << 0 << "Forcing Frequency (Hz)"
+                                 << "Applied Force" << QStringList{"N", "lbf"} << true;
+  QTest::newRow("base excitation") << 1 << "Base Excitation Frequency (Hz)"
+                                   << "Base Acceleration" << QStringList{"G", "m/sec^2", "ft/sec^2", "in/sec^2"}
+                                   << false;
 }
 
 void ResponseFormTest::excitationSetup() {
@@ -269,8 +298,8 @@ void ResponseFormTest::excitationSetup() {
     QCOMPARE(Entries(List(window, "IDC_AMPLITUDE_UNITS")), amplitudeUnits);
     QCOMPARE(SelectedRow(List(window, "IDC_AMPLITUDE_UNITS")), 0);
     for (const char* name : kInputControls) {
-      const bool isMass = std::find(std::begin(kMassControls), std::end(kMassControls), std::string(name)) !=
-                          std::end(kMassControls);
+      const bool isMass =
+          std::find(std::begin(kMassControls), std::end(kMassControls), std::string(name)) != std::end(kMassControls);
       QCOMPARE(W(window, name)->isVisible(), isMass ? massShown : true);
     }
     if (massShown) {
@@ -350,13 +379,19 @@ void ResponseFormTest::changesHideResults() {
     for (const char* name : kResultFields) QVERIFY(W(window, name)->isVisible());
     QWidget* target = W(window, control.toLatin1().constData());
     switch (how) {
-      case Change::TypeOneCharacter: QTest::keyClick(target, Qt::Key_0); break;
-      case Change::ClickAnotherEntry: ClickEntry(qobject_cast<QListWidget*>(target), 1); break;
+      case Change::TypeOneCharacter:
+        QTest::keyClick(target, Qt::Key_0);
+        break;
+      case Change::ClickAnotherEntry:
+        ClickEntry(qobject_cast<QListWidget*>(target), 1);
+        break;
       case Change::ArrowDown:
         target->setFocus(Qt::TabFocusReason);
         QTest::keyClick(target, Qt::Key_Down);
         break;
-      case Change::ClickTheSelectedEntry: ClickEntry(qobject_cast<QListWidget*>(target), 0); break;
+      case Change::ClickTheSelectedEntry:
+        ClickEntry(qobject_cast<QListWidget*>(target), 0);
+        break;
     }
     VerifyResultsHidden(window);
   });
@@ -405,10 +440,9 @@ void ResponseFormTest::listGesturesKeepOneSelection_data() {
        false},
       {"excitation: Ctrl+Space", "IDC_EXCITATION_LIST", 0, Gesture::Key, 0, Qt::Key_Space, Qt::ControlModifier, "", 0,
        false},
-      {"excitation: click below", "IDC_EXCITATION_LIST", 0, Gesture::ClickBelow, 0, Qt::Key_unknown, none, "", 1,
-       true},
-      {"excitation: click below the selected last", "IDC_EXCITATION_LIST", 1, Gesture::ClickBelow, 0,
-       Qt::Key_unknown, none, "", 1, true},
+      {"excitation: click below", "IDC_EXCITATION_LIST", 0, Gesture::ClickBelow, 0, Qt::Key_unknown, none, "", 1, true},
+      {"excitation: click below the selected last", "IDC_EXCITATION_LIST", 1, Gesture::ClickBelow, 0, Qt::Key_unknown,
+       none, "", 1, true},
       {"excitation: End", "IDC_EXCITATION_LIST", 0, Gesture::Key, 0, Qt::Key_End, none, "", 1, true},
       {"excitation: PgDn", "IDC_EXCITATION_LIST", 0, Gesture::Key, 0, Qt::Key_PageDown, none, "", 1, true},
       {"excitation: b", "IDC_EXCITATION_LIST", 0, Gesture::Type, 0, Qt::Key_unknown, none, "b", 1, true},
@@ -423,15 +457,13 @@ void ResponseFormTest::listGesturesKeepOneSelection_data() {
        false},
       {"force unit: Ctrl+Space", "IDC_AMPLITUDE_UNITS", 0, Gesture::Key, 0, Qt::Key_Space, Qt::ControlModifier, "", 0,
        false},
-      {"force unit: click below", "IDC_AMPLITUDE_UNITS", 0, Gesture::ClickBelow, 0, Qt::Key_unknown, none, "", 1,
-       true},
+      {"force unit: click below", "IDC_AMPLITUDE_UNITS", 0, Gesture::ClickBelow, 0, Qt::Key_unknown, none, "", 1, true},
       {"force unit: End", "IDC_AMPLITUDE_UNITS", 0, Gesture::Key, 0, Qt::Key_End, none, "", 1, true},
       {"force unit: l", "IDC_AMPLITUDE_UNITS", 0, Gesture::Type, 0, Qt::Key_unknown, none, "l", 1, true},
       {"force unit: Home", "IDC_AMPLITUDE_UNITS", 1, Gesture::Key, 0, Qt::Key_Home, none, "", 0, true},
       {"force unit: Up", "IDC_AMPLITUDE_UNITS", 1, Gesture::Key, 0, Qt::Key_Up, none, "", 0, true},
       {"mass unit: right-click", "IDC_MASS_UNITS", 0, Gesture::RightClick, 2, Qt::Key_unknown, none, "", 0, false},
-      {"mass unit: Ctrl+Space", "IDC_MASS_UNITS", 2, Gesture::Key, 0, Qt::Key_Space, Qt::ControlModifier, "", 2,
-       false},
+      {"mass unit: Ctrl+Space", "IDC_MASS_UNITS", 2, Gesture::Key, 0, Qt::Key_Space, Qt::ControlModifier, "", 2, false},
       {"mass unit: click below", "IDC_MASS_UNITS", 0, Gesture::ClickBelow, 0, Qt::Key_unknown, none, "", 2, true},
       {"mass unit: s", "IDC_MASS_UNITS", 0, Gesture::Type, 0, Qt::Key_unknown, none, "s", 2, true},
       {"mass unit: PgDn", "IDC_MASS_UNITS", 0, Gesture::Key, 0, Qt::Key_PageDown, none, "", 2, true},
@@ -513,30 +545,32 @@ void ResponseFormTest::calculateWorkedExamples_data() {
       << 0 << QStringList{"10", "10", "5", "1", "1"} << 0 << 0
       << QStringList{"Phase Angle \r\n (Displacement lags Force)\r\n\r\n =    0.0666 rad \r\n =      3.81 deg",
                      "Response \r\n\r\n Displacement =\t     0.337 mm \r\n Velocity =\t    0.0106 m/sec \r\n "
-                           "Acceleration =\t     0.333 m/sec^2",
+                     "Acceleration =\t     0.333 m/sec^2",
                      "Transfer Magnitude kx/F \r\n\r\n =      1.33 ",
                      "Transmitted Force Ratio  Ft/F \r\n =       1.33 "};
   QTest::newRow("applied force, lbf and lbm")
       << 0 << QStringList{"5", "20", "25", "10", "50"} << 1 << 1
       << QStringList{"Phase Angle \r\n (Displacement lags Force)\r\n\r\n =      2.72 rad \r\n =       156 deg",
                      "Response \r\n\r\n Displacement =\t   0.00794 inches \r\n Velocity =\t      1.25 in/sec "
-                           "\r\n Acceleration =\t     0.508 G",
+                     "\r\n Acceleration =\t     0.508 G",
                      "Transfer Magnitude kx/F \r\n\r\n =      1.62 ",
                      "Transmitted Force Ratio  Ft/F \r\n =       1.67 "};
   QTest::newRow("base excitation, G")
       << 1 << QStringList{"10", "100", "50", "1", ""} << 0 << -1
-      << QStringList{"Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =    0.0166 rad \r\n =     "
-                           "0.952 deg",
-                     "Response \r\n\r\n Acceleration =\t      1.33 G \r\n Velocity =\t      1.64 in/sec \r\n "
-                           "Displacement =\t   0.00521 inches",
-                     "Acceleration Transmissibility \r\nMagnitude \r\n\r\n =      1.33 ", QString()};
+      << QStringList{
+             "Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =    0.0166 rad \r\n =     "
+             "0.952 deg",
+             "Response \r\n\r\n Acceleration =\t      1.33 G \r\n Velocity =\t      1.64 in/sec \r\n "
+             "Displacement =\t   0.00521 inches",
+             "Acceleration Transmissibility \r\nMagnitude \r\n\r\n =      1.33 ", QString()};
   QTest::newRow("base excitation, m/sec^2")
       << 1 << QStringList{"10", "10", "10", "9.81", ""} << 1 << -1
-      << QStringList{"Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =      1.47 rad \r\n =      "
-                           "84.3 deg",
-                     "Response \r\n\r\n Acceleration =\t      98.6 m/sec^2 \r\n Velocity =\t      1.57 m/sec "
-                           "\r\n Displacement =\t        25 mm",
-                     "Acceleration Transmissibility \r\nMagnitude \r\n\r\n =        10 ", QString()};
+      << QStringList{
+             "Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =      1.47 rad \r\n =      "
+             "84.3 deg",
+             "Response \r\n\r\n Acceleration =\t      98.6 m/sec^2 \r\n Velocity =\t      1.57 m/sec "
+             "\r\n Displacement =\t        25 mm",
+             "Acceleration Transmissibility \r\nMagnitude \r\n\r\n =        10 ", QString()};
 }
 
 void ResponseFormTest::calculateWorkedExamples() {

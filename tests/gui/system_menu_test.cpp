@@ -37,9 +37,8 @@ using namespace gui_test;
 
 namespace {
 
-const QStringList kPlatformEntries = {"&Restore [grayed]", "&Move",         "&Size [grayed]",
-                                      "Mi&nimize",         "Ma&ximize",     "---",
-                                      "&Close\tAlt+F4"};
+const QStringList kPlatformEntries = {"&Restore [grayed]", "&Move", "&Size [grayed]", "Mi&nimize",
+                                      "Ma&ximize",         "---",   "&Close\tAlt+F4"};
 
 // The program's module with another string table, in place while it lives.
 class StringTableSwap {
@@ -56,8 +55,15 @@ class StringTableSwap {
   ResourceModule m_module;
 };
 
-enum class Opening { RightClickOnFace, RightClickOnDescription, AltSpace, ShiftF10, ShiftF10InInputField,
-                     RightClickOnButton, RightClickOnList };
+enum class Opening {
+  RightClickOnFace,
+  RightClickOnDescription,
+  AltSpace,
+  ShiftF10,
+  ShiftF10InInputField,
+  RightClickOnButton,
+  RightClickOnList
+};
 
 QWidget* Description(QWidget* window) {
   for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -78,12 +84,24 @@ void RightClickOn(QWidget* window, QWidget* widget) {
 
 void Open(QWidget* window, Opening how) {
   switch (how) {
-    case Opening::RightClickOnFace: RightClick(window, QPoint(6, 6)); break;
-    case Opening::RightClickOnDescription: RightClickOn(window, Description(window)); break;
-    case Opening::RightClickOnButton: RightClickOn(window, Find<QWidget>(window, "IDC_CALCULATE")); break;
-    case Opening::RightClickOnList: RightClickOn(window, Find<QWidget>(window, "IDC_EXCITATION_LIST")); break;
-    case Opening::AltSpace: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier); break;
-    case Opening::ShiftF10: QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier); break;
+    case Opening::RightClickOnFace:
+      RightClick(window, QPoint(6, 6));
+      break;
+    case Opening::RightClickOnDescription:
+      RightClickOn(window, Description(window));
+      break;
+    case Opening::RightClickOnButton:
+      RightClickOn(window, Find<QWidget>(window, "IDC_CALCULATE"));
+      break;
+    case Opening::RightClickOnList:
+      RightClickOn(window, Find<QWidget>(window, "IDC_EXCITATION_LIST"));
+      break;
+    case Opening::AltSpace:
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
+      break;
+    case Opening::ShiftF10:
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+      break;
     case Opening::ShiftF10InInputField: {
       ClickEntry(Find<QListWidget>(window, "IDC_EXCITATION_LIST"), 0);
       QWidget* field = Find<QWidget>(window, "IDC_Q");
@@ -169,8 +187,7 @@ void SystemMenuTest::noEntryWithoutTheString_data() {
 void SystemMenuTest::noEntryWithoutTheString() {
   static constexpr StringResource kEmpty[] = {{IDS_ABOUT_MENU, ""}};
   static constexpr StringResource kOtherOnly[] = {{102, "&About Resonax..."}};
-  const std::span<const StringResource> kStringTables[] = {
-      ResonaxModule()->strings, kEmpty, kOtherOnly, {}};
+  const std::span<const StringResource> kStringTables[] = {ResonaxModule()->strings, kEmpty, kOtherOnly, {}};
   QFETCH(int, table);
   QFETCH(QStringList, appended);
   StringTableSwap swap(kStringTables[table]);
@@ -254,8 +271,7 @@ void SystemMenuTest::platformCommandsFromTheMenu() {
     {
       PopupMenuDriver menus(Qt::Key_R);  // &Restore
       Open(window, Opening::RightClickOnFace);
-      QCOMPARE(menus.entries.mid(0, 4),
-               (QStringList{"&Restore", "&Move", "&Size [grayed]", "Mi&nimize [grayed]"}));
+      QCOMPARE(menus.entries.mid(0, 4), (QStringList{"&Restore", "&Move", "&Size [grayed]", "Mi&nimize [grayed]"}));
       QTRY_VERIFY(!window->isMinimized());
     }
     PopupMenuDriver menus(Qt::Key_C);  // &Close: the form ends as "Exit" ends it
@@ -294,8 +310,7 @@ void SystemMenuTest::helpKeyTellsWhereTheHelpIs() {
     QCOMPARE(boxes.title, QStringLiteral("Resonax"));
     QCOMPARE(boxes.icon, QMessageBox::Information);
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QVERIFY2(boxes.text.contains("\"man " + program + "\"") && boxes.text.contains("README"),
-             qPrintable(boxes.text));
+    QVERIFY2(boxes.text.contains("\"man " + program + "\"") && boxes.text.contains("README"), qPrintable(boxes.text));
     QVERIFY(window->isVisible());
     // From the About window the command reaches the application too.
     int boxesFromAbout = 0;

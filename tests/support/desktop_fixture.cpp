@@ -13,7 +13,8 @@ namespace {
 
 void WriteFile(const QString& path, const QByteArray& content) {
   QFile file(path + ".new");
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) qFatal("cannot write %s", qPrintable(path));
+  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+    qFatal("cannot write %s", qPrintable(path));
   file.close();
   // Replaced whole, so that whoever watches the folder never reads half.
   QFile::remove(path);
@@ -25,9 +26,12 @@ constexpr const char* kDesktopName = "Resonax-Test";
 
 QString PlaceFile(DefaultsPlace place) {
   switch (place) {
-    case DefaultsPlace::User: return QStringLiteral("config/mimeapps.list");
-    case DefaultsPlace::UserDesktop: return "config/" + QString::fromLatin1(kDesktopName).toLower() + "-mimeapps.list";
-    case DefaultsPlace::System: return QStringLiteral("config-dirs/mimeapps.list");
+    case DefaultsPlace::User:
+      return QStringLiteral("config/mimeapps.list");
+    case DefaultsPlace::UserDesktop:
+      return "config/" + QString::fromLatin1(kDesktopName).toLower() + "-mimeapps.list";
+    case DefaultsPlace::System:
+      return QStringLiteral("config-dirs/mimeapps.list");
   }
   return {};
 }
@@ -66,9 +70,10 @@ DesktopFixture& DesktopFixture::Instance() {
 QString DesktopFixture::AddRecorder(const QString& name, bool missingInterpreter) {
   const QString program = Path("bin/" + name);
   const QString record = Path("records/" + name);
-  const QByteArray script = (missingInterpreter ? QByteArray("#!/nonexistent/interpreter\n") : QByteArray("#!/bin/sh\n")) +
-                            "for argument in \"$0\" \"$@\"; do printf '%s\\0' \"$argument\"; done > '" +
-                            record.toUtf8() + ".tmp' && /bin/mv '" + record.toUtf8() + ".tmp' '" + record.toUtf8() + "'\n";
+  const QByteArray script =
+      (missingInterpreter ? QByteArray("#!/nonexistent/interpreter\n") : QByteArray("#!/bin/sh\n")) +
+      "for argument in \"$0\" \"$@\"; do printf '%s\\0' \"$argument\"; done > '" + record.toUtf8() +
+      ".tmp' && /bin/mv '" + record.toUtf8() + ".tmp' '" + record.toUtf8() + "'\n";
   WriteFile(program, script);
   QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   return program;
@@ -134,7 +139,8 @@ void DesktopFixture::Standard() {
                    QStringLiteral("text/html;x-scheme-handler/http;x-scheme-handler/https;"));
   WriteApplication(QStringLiteral("fake-mail"), QStringLiteral("{bin}/fake-mail %u"),
                    QStringLiteral("x-scheme-handler/mailto;"));
-  WriteDefaults({QStringLiteral("text/html=fake-browser.desktop"), QStringLiteral("x-scheme-handler/https=fake-browser.desktop"),
+  WriteDefaults({QStringLiteral("text/html=fake-browser.desktop"),
+                 QStringLiteral("x-scheme-handler/https=fake-browser.desktop"),
                  QStringLiteral("x-scheme-handler/http=fake-browser.desktop"),
                  QStringLiteral("x-scheme-handler/mailto=fake-mail.desktop")});
 }

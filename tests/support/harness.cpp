@@ -46,8 +46,7 @@ int SelectedRow(QListWidget* list) {
 }
 
 void ClickEntry(QListWidget* list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    list->visualItemRect(list->item(row)).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
 }
 
 void ClickButton(QWidget* window, const char* objectName) {

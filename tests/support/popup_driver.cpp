@@ -36,8 +36,8 @@ AboutBoxCloser::AboutBoxCloser(Qt::Key key) {
     QWidget* box = QApplication::activeModalWidget();
     if (box == nullptr || box->objectName() != QStringLiteral("IDD_ABOUT_BOX") || !box->isVisible()) return;
     // Keys go to the focus, which the box takes once the window is active.
-    if (key != Qt::Key_unknown && (QApplication::focusWidget() == nullptr ||
-                                   QApplication::focusWidget()->window() != box)) {
+    if (key != Qt::Key_unknown &&
+        (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != box)) {
       return;
     }
     ++count;
@@ -53,8 +53,8 @@ AboutBoxCloser::AboutBoxCloser(Qt::Key key) {
         hasIcon = true;
       }
     }
-    ownedByTheForm = box->parentWidget() != nullptr &&
-                     box->parentWidget()->objectName() == QStringLiteral("IDD_RESPONSE_FORM");
+    ownedByTheForm =
+        box->parentWidget() != nullptr && box->parentWidget()->objectName() == QStringLiteral("IDD_RESPONSE_FORM");
     if (key == Qt::Key_unknown) {
       QTest::mouseClick(box->findChild<QAbstractButton*>(QStringLiteral("IDOK")), Qt::LeftButton);
     } else {

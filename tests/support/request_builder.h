@@ -9,10 +9,9 @@
 
 namespace calc::testing {
 
-inline ResponseRequest AppliedForce(const char* q, const char* fn, const char* f, const char* force,
-                                    const char* mass, ForceUnit forceUnit = ForceUnit::N,
-                                    MassUnit massUnit = MassUnit::Kg) {
-  return ResponseRequest{ExcitationKind::AppliedForce, q,   fn, f, force, mass, static_cast<int>(forceUnit),
+inline ResponseRequest AppliedForce(const char* q, const char* fn, const char* f, const char* force, const char* mass,
+                                    ForceUnit forceUnit = ForceUnit::N, MassUnit massUnit = MassUnit::Kg) {
+  return ResponseRequest{ExcitationKind::AppliedForce, q, fn, f, force, mass, static_cast<int>(forceUnit),
                          static_cast<int>(massUnit)};
 }
 

@@ -16,8 +16,7 @@ class TestApp : public CWinApp {
 };
 
 BEGIN_MESSAGE_MAP(TestApp, CWinApp)
-  on::Command(ID_HELP, &TestApp::OnHelp),
-END_MESSAGE_MAP()
+on::Command(ID_HELP, &TestApp::OnHelp), END_MESSAGE_MAP()
 
 }  // namespace
 

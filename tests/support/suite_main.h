@@ -25,8 +25,8 @@ int RunSuite(QObject& suite, int argc, char** argv, Environment environment = En
 }  // namespace gui_test
 
 // RESONAX_TEST_MAIN(Suite), or with RunSuite's environment and module after it.
-#define RESONAX_TEST_MAIN(Suite, ...)                                  \
-  int main(int argc, char** argv) {                                    \
-    Suite suite;                                                       \
+#define RESONAX_TEST_MAIN(Suite, ...)                                        \
+  int main(int argc, char** argv) {                                          \
+    Suite suite;                                                             \
     return gui_test::RunSuite(suite, argc, argv __VA_OPT__(, ) __VA_ARGS__); \
   }

@@ -22,10 +22,10 @@ namespace {
 using cli_test::RunCalc;
 using Args = std::vector<std::string>;
 
-const Args kForce = {"sweep", "force", "--q", "10", "--fn", "10", "--f", "5", "--force", "1", "--mass", "1",
-                     "--from", "1", "--to", "100", "--points", "500"};
-const Args kBase = {"sweep", "base", "--q", "10", "--fn", "100", "--accel", "1", "--accel-unit", "m/sec^2",
-                    "--from", "10", "--to", "1000", "--points", "20000", "--spacing", "linear"};
+const Args kForce = {"sweep", "force",  "--q", "10",     "--fn", "10",   "--f", "5",        "--force",
+                     "1",     "--mass", "1",   "--from", "1",    "--to", "100", "--points", "500"};
+const Args kBase = {"sweep",   "base",   "--q", "10",   "--fn", "100",      "--accel", "1",         "--accel-unit",
+                    "m/sec^2", "--from", "10",  "--to", "1000", "--points", "20000",   "--spacing", "linear"};
 
 Args WithPlot(Args args, const std::string& path) {
   args.insert(args.end(), {"--plot", path});
@@ -135,8 +135,8 @@ TEST(SweepPlot, RangesBeyondALogarithmicAxisAreRefused) {
       {{"sweep", "force", "--q", "10", "--fn", "1", "--force", "1", "--mass", "1", "--from", "1e-40", "--to", "1e300",
         "--points", "35"},
        "cannot plot: the frequencies" + beyond + "Run with --help for more information.\n"},
-      {{"sweep", "force", "--q", "1e150", "--fn", "1", "--force", "1", "--mass", "1", "--from", "1e-2", "--to",
-        "1e100", "--points", "52"},
+      {{"sweep", "force", "--q", "1e150", "--fn", "1", "--force", "1", "--mass", "1", "--from", "1e-2", "--to", "1e100",
+        "--points", "52"},
        "resonax-calc: cannot plot: the magnitudes" + beyond},
   };
   for (const Case& c : cases) {

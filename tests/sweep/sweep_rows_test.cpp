@@ -79,10 +79,10 @@ TEST(SweepRows, AppliedForceRowsAreTheSingleCalculationsInEveryUnitSystem) {
   for (const ForceCase& c : cases) {
     for (const Args& grid : {kLogGrid, kLinearGrid}) {
       SCOPED_TRACE(c.forceUnitName + " " + c.massUnitName + " " + grid.back());
-      const CsvTable table = Sweep(Concat({"sweep", "force", "--q", "7.5", "--fn", "12.5", "--force", "2.5",
-                                           "--force-unit", c.forceUnitName, "--mass", "1.75", "--mass-unit",
-                                           c.massUnitName},
-                                          grid));
+      const CsvTable table =
+          Sweep(Concat({"sweep", "force", "--q", "7.5", "--fn", "12.5", "--force", "2.5", "--force-unit",
+                        c.forceUnitName, "--mass", "1.75", "--mass-unit", c.massUnitName},
+                       grid));
       EXPECT_EQ(table.headerLine, "frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F," + c.units);
       ASSERT_EQ(table.rows.size(), std::stoul(grid[5]));  // --points N
       request.amplitudeUnit = static_cast<int>(c.forceUnit);
@@ -92,9 +92,15 @@ TEST(SweepRows, AppliedForceRowsAreTheSingleCalculationsInEveryUnitSystem) {
         calc::DerivedQuantities derived;
         const calc::ValidationResult single = SingleAt(request, row.fields[0], derived);
         const calc::AppliedForceValues v = calc::ComputeAppliedForceValues(request, single.inputs, derived);
-        const std::vector<double> expected = {single.inputs.excitationFrequency, derived.frequencyRatio,
-                                              v.phaseRadians, v.phaseDegrees, v.transferMagnitude, v.forceRatio,
-                                              v.displacement, v.velocity, v.acceleration};
+        const std::vector<double> expected = {single.inputs.excitationFrequency,
+                                              derived.frequencyRatio,
+                                              v.phaseRadians,
+                                              v.phaseDegrees,
+                                              v.transferMagnitude,
+                                              v.forceRatio,
+                                              v.displacement,
+                                              v.velocity,
+                                              v.acceleration};
         EXPECT_EQ(row.numbers, expected) << row.fields[0] << " Hz";
 
         // And so the desktop program's texts at that frequency follow from the row.
@@ -148,9 +154,14 @@ TEST(SweepRows, BaseExcitationRowsAreTheSingleCalculationsInEveryUnitSystem) {
         calc::DerivedQuantities derived;
         const calc::ValidationResult single = SingleAt(request, row.fields[0], derived);
         const calc::BaseExcitationValues v = calc::ComputeBaseExcitationValues(request, single.inputs, derived);
-        const std::vector<double> expected = {single.inputs.excitationFrequency, derived.frequencyRatio,
-                                              v.phaseRadians, v.phaseDegrees, v.transmissibility, v.acceleration,
-                                              v.velocity, v.displacement};
+        const std::vector<double> expected = {single.inputs.excitationFrequency,
+                                              derived.frequencyRatio,
+                                              v.phaseRadians,
+                                              v.phaseDegrees,
+                                              v.transmissibility,
+                                              v.acceleration,
+                                              v.velocity,
+                                              v.displacement};
         EXPECT_EQ(row.numbers, expected) << row.fields[0] << " Hz";
       }
     }
@@ -158,8 +169,7 @@ TEST(SweepRows, BaseExcitationRowsAreTheSingleCalculationsInEveryUnitSystem) {
 }
 
 std::vector<double> Frequencies(const Args& grid) {
-  const CsvTable table =
-      Sweep(Concat({"sweep", "base", "--q", "10", "--fn", "100", "--accel", "1"}, grid));
+  const CsvTable table = Sweep(Concat({"sweep", "base", "--q", "10", "--fn", "100", "--accel", "1"}, grid));
   std::vector<double> frequencies;
   for (const auto& row : table.rows) frequencies.push_back(row.numbers.at(0));
   return frequencies;
@@ -233,9 +243,8 @@ TEST(SweepGrid, BetweenPowersOfTenEveryDecadeOnTheGridIsExact) {
 // The one worked example written out in full: the first two rows of the
 // applied-force examples, as shortest round-trip numbers.
 TEST(SweepCsv, PrintsTheWorkedExampleAsCsv) {
-  const auto result =
-      RunCalc({"sweep", "force", "--q", "10", "--fn", "10", "--force", "1", "--mass", "1", "--from", "5", "--to", "10",
-               "--points", "2"});
+  const auto result = RunCalc({"sweep", "force", "--q", "10", "--fn", "10", "--force", "1", "--mass", "1", "--from",
+                               "5", "--to", "10", "--points", "2"});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.out,
             "frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F,displacement_mm,velocity_m/sec,"
