@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process entry: hands the framework's entry the program's module and
 // the command line.
 #include "platform/cwinapp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/resonax_app.h"
 
 #include "form/response_form.h"

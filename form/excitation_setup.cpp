@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing an excitation reshapes the input area for it; the typed texts stay.
 #include "form/response_form.h"
 

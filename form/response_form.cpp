@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main form: its controls, its message map and what each entry does.
 // Choosing an excitation reshapes the input area (excitation_setup.cpp);
 // "Calculate" hands the texts to the calculation core and shows its answer,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main form: the excitation choice, the input fields with their units,
 // "Calculate" and the result fields, on template IDD_RESPONSE_FORM.
 #pragma once

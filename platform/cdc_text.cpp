@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text state and measurement of device contexts.
 #include "platform/cdc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A modal dialog made from a dialog template of the program's resources.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The root of everything that receives commands through a message map.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control objects a dialog binds to its template controls with DDX_Control.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse pointers: cursor resources and the pointer shown over a window.
 #pragma once
 

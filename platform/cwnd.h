@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window object: wraps one window of the layer (a dialog or one of its
 // controls) while attached to it, and receives its messages through its map.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window geometry, style, repainting and device contexts.
 #include "platform/cdc.h"
 #include "platform/cwnd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runtime's multibyte text helpers: texts stepped through by characters
 // of the active multibyte code page rather than by bytes.
 #pragma once

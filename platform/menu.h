@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A menu as the windows hold it: text entries with a command id, and
 // separators, in order. The window menu of a dialog is one (GetSystemMenu).
 #pragma once

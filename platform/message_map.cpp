@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/message_map.h"
 
 const MessageMapEntry* FindMessageEntry(const MessageMap* map, MapEntryKind kind, UINT message, UINT code, int id) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static message maps: per class a constant table of entries that routes a
 // control notification (control id + notification code), a notification that
 // the parent reflects back to its control, or a window message to a member

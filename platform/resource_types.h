@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resources a program hands to the windowing layer as plain data: dialog
 // templates, icons, strings and the version record, gathered in one module.
 #pragma once

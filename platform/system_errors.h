@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's error codes that the registry and program start answer with.
 #pragma once
 

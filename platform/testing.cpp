@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/testing.h"
 
 #include "platform/detail/native_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For tests that drive the widgets of this layer: what the window behind a
 // widget holds. Nothing in the program itself uses it.
 #pragma once

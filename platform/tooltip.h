@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tooltip control: a small pop-up that shows a tool's text while the
 // pointer rests on the tool.
 #pragma once

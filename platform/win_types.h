@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scalar types, message numbers, styles and codes of the windowing layer,
 // with the values the dialog templates and message maps are written in.
 #pragma once

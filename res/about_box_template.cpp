@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IDD_ABOUT_BOX: the About window, a standard template in the MS Sans Serif
 // 8 font; positions and sizes in dialog units, controls in template order.
 #include "platform/win_types.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IDI_APP_ICON: a mass hanging on a spring over a sine wave, 32x32 and
 // 16x16, in the 16 standard colours.
 #include "res/icons.h"

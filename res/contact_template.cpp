@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IDD_CONTACT: the contact window, an extended template in the Arial 10
 // font; positions and sizes in dialog units, controls in template order
 // (the order of creation and of Tab). The link captions carry the build's

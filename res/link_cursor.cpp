@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IDC_LINK_CURSOR: a hand pointing up with its index finger, the fingertip
 // near column 7, row 2; black outline, white inside, transparent elsewhere:
 // the two colours and the mask of a one-bit cursor. Its hot spot is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ids of the program's resources and of the controls in its templates.
 #pragma once
 

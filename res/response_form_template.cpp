@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IDD_RESPONSE_FORM: the main form, an extended template in the Arial 10
 // font; all positions and sizes in dialog units, controls in template order
 // (the order of creation and of Tab).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string table: the system menu's entry for the About window.
 #include "res/string_table.h"
 

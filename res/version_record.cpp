@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // VS_VERSION_INFO: file and product version 1.0.0.1 (the title's 1.1 is the
 // version the user sees), one US-English string table.
 #include "res/version_record.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal: the widgets that stand for the template's controls, each with the
 // looks and keyboard behaviour its class and style give it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal: a dialog window and its controls, made from a template.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal: the template font and the conversion of dialog units to pixels.
 #pragma once
 

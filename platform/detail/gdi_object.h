@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal: the drawing objects behind the handles, and their fonts as the
 // toolkit's.
 #pragma once

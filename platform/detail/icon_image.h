@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal: icon resources as the toolkit's images.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal: the window behind a handle. One per widget the layer creates,
 // owned by that widget; it keeps the window's id, style, text and icons,
 // delivers its messages to the attached window object, and detaches that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal: the pointer over the windows, as WM_SETCURSOR sets it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal: the default processing of WM_SYSCOMMAND, which carries out the
 // window menu's own commands through the window system where it can.
 #pragma once

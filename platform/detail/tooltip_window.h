@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal: the window of a tooltip control. It is never shown itself; the
 // tip is the toolkit's tooltip, shown once the pointer has rested on a tool
 // for the initial delay and hidden when it moves off, clicks or leaves.

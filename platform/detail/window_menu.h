@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internal: the window menu of a dialog with WS_SYSMENU. Linux window
 // managers keep their title-bar menus to themselves, so the layer opens this
 // one itself: on a right click on the dialog's face (outside its controls),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: its template, looks and the ways it closes.
 #include <QApplication>
 #include <QFontInfo>

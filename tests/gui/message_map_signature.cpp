@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiled by the tests only: a map entry whose handler takes an argument
 // that the notification does not carry is refused by the compiler.
 #include "platform/cdialog.h"

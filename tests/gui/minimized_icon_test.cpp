@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The minimized form's drawing of its icon and the drag icon.
 #include <QTest>
 

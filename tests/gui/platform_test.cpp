@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windowing layer's own promises: notifications, texts, list
 // operations, binding, reflection, system commands, message boxes.
 #include <QApplication>

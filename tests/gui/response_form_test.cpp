@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main form driven as a user drives it.
 #include <QApplication>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main form's window menu, its "About Resonax..." entry and the other
 // system commands; the help key.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main form's window and controls in pixels, from the template's dialog
 // units and font.
 #include <QFontInfo>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the build tree into a fresh OUT and checks that
 # dpkg-shlibdeps filled in its dependencies, that it holds exactly the
 # EXPECTED_FILES under /usr, and that lintian finds no error and no warning.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a fresh PREFIX and checks it: exactly the
 # EXPECTED_FILES, icons of the sizes their folders name, a desktop entry whose
 # program and icon are installed, AppStream data that holds together as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving the program's dialogs as a user does: run one modally while a
 // script of clicks and key presses works on its widgets, and close the
 // message boxes it opens.

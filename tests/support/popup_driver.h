@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving the popup menus and the About window that the program opens from
 // inside an event: a timer waits for them and acts on them.
 #pragma once
