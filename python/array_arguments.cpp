@@ -41,12 +41,13 @@ BroadcastArguments::BroadcastArguments(std::initializer_list<std::pair<const cha
 
 void BroadcastArguments::Visit(std::size_t begin, std::size_t end,
                                const std::function<void(std::size_t, const double*)>& visit) const {
+  if (begin >= end) return;  // an empty array has no index to start from
   const std::size_t ndim = shape_.size();
   const std::size_t k = views_.size();
   std::vector<double> values(k);
   if (ndim == 0) {
     for (std::size_t a = 0; a < k; ++a) values[a] = *reinterpret_cast<const double*>(data_[a]);
-    if (begin < end) visit(0, values.data());
+    visit(0, values.data());
     return;
   }
   // The multi-index of begin and each argument's byte offset there.
