@@ -45,7 +45,9 @@ def test_each_message_is_calculates_and_the_columns_are_nan_there(excitation, nu
         assert np.array_equal(np.isnan(column[messages != ""]), np.ones((messages != "").sum(), bool)), name
     # Where an element passes it is calculated: its ratio is f / fn.
     passing = messages == ""
-    assert same_bits(columns["ratio"][passing], np.broadcast_to(f / fn, messages.shape)[passing])
+    with np.errstate(all="ignore"):
+        ratio = np.broadcast_to(f / fn, messages.shape)
+    assert same_bits(columns["ratio"][passing], ratio[passing])
 
 
 def test_mass_is_never_validated():
