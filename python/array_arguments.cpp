@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 namespace py = pybind11;
@@ -19,6 +20,7 @@ constexpr std::size_t kBlockSize = 1 << 14;
 }  // namespace
 
 BroadcastArguments::BroadcastArguments(std::initializer_list<std::pair<const char*, py::handle>> arguments) {
+  if (arguments.size() > kMaxArguments) throw std::logic_error("more arguments than BroadcastArguments holds");
   py::module_ numpy = py::module_::import("numpy");
   py::list arrays;
   for (const auto& [name, value] : arguments) {
@@ -36,39 +38,6 @@ BroadcastArguments::BroadcastArguments(std::initializer_list<std::pair<const cha
   for (const py::array& view : views_) {
     data_.push_back(static_cast<const char*>(view.data()));
     strides_.emplace_back(view.strides(), view.strides() + view.ndim());
-  }
-}
-
-void BroadcastArguments::Visit(std::size_t begin, std::size_t end,
-                               const std::function<void(std::size_t, const double*)>& visit) const {
-  if (begin >= end) return;  // an empty array has no index to start from
-  const std::size_t ndim = shape_.size();
-  const std::size_t k = views_.size();
-  std::vector<double> values(k);
-  if (ndim == 0) {
-    for (std::size_t a = 0; a < k; ++a) values[a] = *reinterpret_cast<const double*>(data_[a]);
-    visit(0, values.data());
-    return;
-  }
-  // The multi-index of begin and each argument's byte offset there.
-  std::vector<py::ssize_t> index(ndim);
-  std::vector<py::ssize_t> offset(k, 0);
-  std::size_t rest = begin;
-  for (std::size_t d = ndim; d-- > 0;) {
-    index[d] = static_cast<py::ssize_t>(rest % static_cast<std::size_t>(shape_[d]));
-    rest /= static_cast<std::size_t>(shape_[d]);
-    for (std::size_t a = 0; a < k; ++a) offset[a] += index[d] * strides_[a][d];
-  }
-  for (std::size_t i = begin; i < end; ++i) {
-    for (std::size_t a = 0; a < k; ++a) values[a] = *reinterpret_cast<const double*>(data_[a] + offset[a]);
-    visit(i, values.data());
-    // The next index in C order, carrying into the outer axes.
-    for (std::size_t d = ndim; d-- > 0;) {
-      for (std::size_t a = 0; a < k; ++a) offset[a] += strides_[a][d];
-      if (++index[d] < shape_[d] || d == 0) break;
-      for (std::size_t a = 0; a < k; ++a) offset[a] -= index[d] * strides_[a][d];
-      index[d] = 0;
-    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -17,6 +18,8 @@ namespace pyresonax {
 
 class BroadcastArguments {
  public:
+  static constexpr std::size_t kMaxArguments = 5;
+
   // Each argument with its name, for the TypeError of one that is not
   // numbers. Raises NumPy's ValueError when the shapes do not broadcast.
   BroadcastArguments(std::initializer_list<std::pair<const char*, pybind11::handle>> arguments);
@@ -27,8 +30,8 @@ class BroadcastArguments {
 
   // Calls visit(index, values) for the elements [begin, end) in C order,
   // values[k] being argument k's number at that element. Needs no GIL.
-  void Visit(std::size_t begin, std::size_t end,
-             const std::function<void(std::size_t, const double*)>& visit) const;
+  template <class Visitor>
+  void Visit(std::size_t begin, std::size_t end, Visitor&& visit) const;
 
  private:
   std::vector<pybind11::array> views_;  // the broadcast views, kept alive
@@ -37,6 +40,35 @@ class BroadcastArguments {
   std::vector<pybind11::ssize_t> shape_;
   std::size_t size_ = 1;
 };
+
+template <class Visitor>
+void BroadcastArguments::Visit(std::size_t begin, std::size_t end, Visitor&& visit) const {
+  if (begin >= end) return;  // an empty array has no index to start from
+  const std::size_t ndim = shape_.size();
+  const std::size_t k = views_.size();
+  std::array<double, kMaxArguments> values{};
+  // The multi-index of begin and each argument's byte offset there.
+  std::vector<pybind11::ssize_t> index(ndim);
+  std::array<pybind11::ssize_t, kMaxArguments> offset{};
+  std::size_t rest = begin;
+  for (std::size_t d = ndim; d-- > 0;) {
+    index[d] = static_cast<pybind11::ssize_t>(rest % static_cast<std::size_t>(shape_[d]));
+    rest /= static_cast<std::size_t>(shape_[d]);
+    for (std::size_t a = 0; a < k; ++a) offset[a] += index[d] * strides_[a][d];
+  }
+  for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t a = 0; a < k; ++a) values[a] = *reinterpret_cast<const double*>(data_[a] + offset[a]);
+    visit(i, values.data());
+    // The next index in C order, carrying into the outer axes; a scalar
+    // call (no axes) has only the one element.
+    for (std::size_t d = ndim; d-- > 0;) {
+      for (std::size_t a = 0; a < k; ++a) offset[a] += strides_[a][d];
+      if (++index[d] < shape_[d] || d == 0) break;
+      for (std::size_t a = 0; a < k; ++a) offset[a] -= index[d] * strides_[a][d];
+      index[d] = 0;
+    }
+  }
+}
 
 // The number of threads a call uses when it names none: the processors this
 // process may run on.
