@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -57,7 +58,8 @@ void BroadcastArguments::Visit(std::size_t begin, std::size_t end, Visitor&& vis
     for (std::size_t a = 0; a < k; ++a) offset[a] += index[d] * strides_[a][d];
   }
   for (std::size_t i = begin; i < end; ++i) {
-    for (std::size_t a = 0; a < k; ++a) values[a] = *reinterpret_cast<const double*>(data_[a] + offset[a]);
+    // An array need not be aligned (one received over a network, say).
+    for (std::size_t a = 0; a < k; ++a) std::memcpy(&values[a], data_[a] + offset[a], sizeof(double));
     visit(i, values.data());
     // The next index in C order, carrying into the outer axes; a scalar
     // call (no axes) has only the one element.

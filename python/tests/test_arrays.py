@@ -90,10 +90,18 @@ def test_broadcasting_equals_elementwise_calls(shapes):
         assert same_bits(base[name], column), name
 
 
-def test_strided_transposed_and_other_typed_arrays():
+def unaligned(array):
+    buffer = np.zeros(array.nbytes + 1, np.uint8)
+    view = np.frombuffer(buffer.data, np.float64, array.size, offset=1).reshape(array.shape)
+    view[...] = array
+    return view
+
+
+def test_strided_transposed_unaligned_and_other_typed_arrays():
     grid = rng.uniform(1.0, 100.0, (6, 8))
     layouts = [grid[::2, 1::3], grid.T, np.asfortranarray(grid), grid.astype(np.float32),
-               np.arange(1, 49).reshape(6, 8), grid[:, ::-1]]
+               np.arange(1, 49).reshape(6, 8), grid[:, ::-1], unaligned(grid)]
+    assert not layouts[-1].flags.aligned
     for f in layouts:
         got = resonax.base_response(f, 3.0, 12.0, 2.0)
         want = resonax.base_response(np.ascontiguousarray(f, dtype=np.float64), 3.0, 12.0, 2.0)
