@@ -59,7 +59,8 @@ def main():
         # amplify the force (Ft/F above 1) instead of isolating it.
         worst, amplifying = da.compute(ratio.max(axis=0), (ratio > 1.0).mean(axis=0))
         frequency = np.logspace(0.0, 3.0, args.frequencies)
-        print(f"{args.samples} samples x {args.frequencies} frequencies on {len(client.scheduler_info()['workers'])} workers")
+        workers = len(client.scheduler_info()["workers"])
+        print(f"{args.samples} samples x {args.frequencies} frequencies on {workers} workers")
         print("frequency_Hz,worst_Ft_over_F,share_amplifying")
         for i in np.linspace(0, args.frequencies - 1, 12).astype(int):
             print(f"{frequency[i]:.6g},{worst[i]:.6g},{amplifying[i]:.4f}")

@@ -31,7 +31,8 @@ BroadcastArguments::BroadcastArguments(std::initializer_list<std::pair<const cha
                            std::string(py::str(py::type::handle_of(value).attr("__name__"))));
     arrays.append(array.attr("astype")("float64", py::arg("copy") = false));
   }
-  for (py::handle view : numpy.attr("broadcast_arrays")(*arrays)) views_.push_back(py::reinterpret_borrow<py::array>(view));
+  for (py::handle view : numpy.attr("broadcast_arrays")(*arrays))
+    views_.push_back(py::reinterpret_borrow<py::array>(view));
   const py::array& first = views_.front();
   shape_.assign(first.shape(), first.shape() + first.ndim());
   for (py::ssize_t extent : shape_) size_ *= static_cast<std::size_t>(extent);

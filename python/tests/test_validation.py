@@ -9,7 +9,8 @@ import resonax
 from conftest import same_bits
 
 # At and around each check's least passing value, and beyond every number.
-EDGES = np.array([np.inf, 10.0, 0.5, np.nextafter(0.5, 0.0), 1e-50, np.nextafter(1e-50, 0.0), 0.0, -0.0, -np.inf, np.nan])
+EDGES = np.array([np.inf, 10.0, 0.5, np.nextafter(0.5, 0.0), 1e-50, np.nextafter(1e-50, 0.0),
+                  0.0, -0.0, -np.inf, np.nan])
 
 
 def text(value):
