@@ -34,4 +34,17 @@ if(RESONAX_GUI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-extra, qt6-wayland, libxcursor1")
 endif()
 
+# The Python module, when it is built, goes in this package too: one package
+# holds the calculator in all its forms, as one install tree, and is checked
+# as one; a package of its own would need every install rule split into
+# components. What it costs is Python and NumPy wherever the package goes.
+if(RESONAX_PYTHON_DEPENDS)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\nIt also holds the Python 3 module resonax, the same numbers for NumPy arrays.")
+endif()
+if(RESONAX_PYTHON_DEPENDS AND CPACK_DEBIAN_PACKAGE_DEPENDS)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${RESONAX_PYTHON_DEPENDS}")
+elseif(RESONAX_PYTHON_DEPENDS)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${RESONAX_PYTHON_DEPENDS}")
+endif()
+
 include(CPack)

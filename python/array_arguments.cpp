@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "python/array_arguments.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+namespace py = pybind11;
+
+namespace pyresonax {
+namespace {
+
+// Large enough that a block's bookkeeping is nothing beside its elements,
+// small enough that the threads finish close together.
+constexpr std::size_t kBlockSize = 1 << 14;
+
+}  // namespace
+
+BroadcastArguments::BroadcastArguments(std::initializer_list<std::pair<const char*, py::handle>> arguments) {
+  if (arguments.size() > kMaxArguments) throw std::logic_error("more arguments than BroadcastArguments holds");
+  py::module_ numpy = py::module_::import("numpy");
+  py::list arrays;
+  for (const auto& [name, value] : arguments) {
+    py::array array = numpy.attr("asarray")(value);
+    const char kind = array.dtype().kind();
+    if (kind != 'f' && kind != 'i' && kind != 'u')
+      throw py::type_error(std::string(name) + " must be a number or an array of numbers, not " +
+                           std::string(py::str(py::type::handle_of(value).attr("__name__"))));
+    arrays.append(array.attr("astype")("float64", py::arg("copy") = false));
+  }
+  for (py::handle view : numpy.attr("broadcast_arrays")(*arrays))
+    views_.push_back(py::reinterpret_borrow<py::array>(view));
+  const py::array& first = views_.front();
+  shape_.assign(first.shape(), first.shape() + first.ndim());
+  for (py::ssize_t extent : shape_) size_ *= static_cast<std::size_t>(extent);
+  for (const py::array& view : views_) {
+    data_.push_back(static_cast<const char*>(view.data()));
+    strides_.emplace_back(view.strides(), view.strides() + view.ndim());
+  }
+}
+
+int AvailableThreads() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void RunInBlocks(std::size_t size, int threads, const std::function<void(std::size_t, std::size_t)>& work) {
+  const std::size_t blocks = (size + kBlockSize - 1) / kBlockSize;
+  const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), blocks);
+  py::gil_scoped_release release;
+  if (workers <= 1) {
+    work(0, size);
+    return;
+  }
+  std::atomic<std::size_t> next{0};
+  const auto take = [&] {
+    for (std::size_t block; (block = next.fetch_add(1)) < blocks;)
+      work(block * kBlockSize, std::min(size, (block + 1) * kBlockSize));
+  };
+  std::vector<std::thread> pool;
+  for (std::size_t t = 1; t < workers; ++t) pool.emplace_back(take);
+  take();
+  for (std::thread& thread : pool) thread.join();
+}
+
+}  // namespace pyresonax
