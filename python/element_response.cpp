@@ -45,8 +45,7 @@ std::string ExactText(double value) {
 
 ElementValidation::ElementValidation(calc::ExcitationKind excitation) {
   messages_ = {calc::kQMessage, calc::kNaturalFrequencyMessage, calc::kExcitationFrequencyMessage,
-               excitation == calc::ExcitationKind::AppliedForce ? calc::kForceMessage
-                                                                : calc::kBaseExcitationMessage};
+               excitation == calc::ExcitationKind::AppliedForce ? calc::kForceMessage : calc::kBaseExcitationMessage};
   calc::ResponseRequest request;
   request.excitation = excitation;
   for (std::size_t check = 0; check < least_.size(); ++check) {
@@ -126,8 +125,7 @@ BaseElements::BaseElements(int accelUnit) {
   request_.amplitudeUnit = accelUnit;
 }
 
-void BaseElements::Compute(const CheckedNumbers& numbers, const ElementValidation& validation,
-                           double* out) const {
+void BaseElements::Compute(const CheckedNumbers& numbers, const ElementValidation& validation, double* out) const {
   if (validation.FirstFailure(numbers) != 0) {
     for (int column = 0; column < kBaseColumns; ++column) out[column] = kNaN;
     return;

@@ -54,8 +54,7 @@ class ForceElements {
   // Writes the kForceColumns numbers of the element to out; all NaN when
   // validation fails. A NaN mass (no text reads as one) makes the
   // displacement, velocity and acceleration NaN.
-  void Compute(const CheckedNumbers& numbers, double mass, const ElementValidation& validation,
-               double* out);
+  void Compute(const CheckedNumbers& numbers, double mass, const ElementValidation& validation, double* out);
 
  private:
   calc::ResponseRequest request_;

@@ -111,13 +111,12 @@ py::dict BaseResponse(const py::object& f, const py::object& q, const py::object
   units.amplitudeUnit = UnitIndex(calc::kAccelUnits, "accel_unit", accelUnit);
   const BroadcastArguments arguments({{"f", f}, {"q", q}, {"fn", fn}, {"accel", accel}});
   static const ElementValidation validation(calc::ExcitationKind::BaseExcitation);
-  return ColumnsOf(arguments, Columns(cli::BaseExcitationCsvHeader(calc::BaseExcitationUnits(units))),
-                   Threads(threads), [&] {
-                     return [elements = BaseElements(units.amplitudeUnit)](const CheckedNumbers& n, const double*,
-                                                                            double* row) {
-                       elements.Compute(n, validation, row);
-                     };
-                   });
+  return ColumnsOf(
+      arguments, Columns(cli::BaseExcitationCsvHeader(calc::BaseExcitationUnits(units))), Threads(threads), [&] {
+        return [elements = BaseElements(units.amplitudeUnit)](const CheckedNumbers& n, const double*, double* row) {
+          elements.Compute(n, validation, row);
+        };
+      });
 }
 
 const calc::ExcitationEntry& ExcitationNamed(const std::string& name) {
@@ -135,8 +134,8 @@ py::object Validate(const py::object& f, const py::object& q, const py::object& 
   const calc::ExcitationEntry& excitation = ExcitationNamed(excitationName);
   if (errors != "return" && errors != "raise")
     throw py::value_error("errors must be 'return' or 'raise', not '" + errors + "'");
-  const BroadcastArguments arguments({{"f", f}, {"q", q}, {"fn", fn}, {"amplitude", amplitude},
-                                      {"mass", mass.is_none() ? py::float_(0.0) : mass}});
+  const BroadcastArguments arguments(
+      {{"f", f}, {"q", q}, {"fn", fn}, {"amplitude", amplitude}, {"mass", mass.is_none() ? py::float_(0.0) : mass}});
   const ElementValidation validation(excitation.kind);
   py::array_t<std::uint8_t> codes(arguments.shape());
   std::uint8_t* out = codes.mutable_data();
@@ -172,7 +171,9 @@ const std::string kForceDoc =
     "fn: natural frequency in Hz; force: force amplitude in force_unit;\n"
     "mass: mass in mass_unit. Each a number or a NumPy array; they broadcast\n"
     "as NumPy broadcasts.\n"
-    "force_unit: one of " + Names(calc::kForceUnits) + "; mass_unit: one of " + Names(calc::kMassUnits) + ".\n"
+    "force_unit: one of " +
+    Names(calc::kForceUnits) + "; mass_unit: one of " + Names(calc::kMassUnits) +
+    ".\n"
     "The mass unit chooses the units of the response: kg in mm, m/sec and\n"
     "m/sec^2; lbm and slugs in inches, in/sec and G.\n"
     "threads: how many threads compute a large array (default: every\n"
@@ -190,7 +191,9 @@ const std::string kBaseDoc =
     "Steady-state response of the mass to a sinusoidal acceleration of the base.\n\n"
     "f: excitation frequency in Hz; q: amplification factor Q (at least 0.5);\n"
     "fn: natural frequency in Hz; accel: base-acceleration amplitude in\n"
-    "accel_unit, one of " + Names(calc::kAccelUnits) + ". Each number a scalar or a NumPy\n"
+    "accel_unit, one of " +
+    Names(calc::kAccelUnits) +
+    ". Each number a scalar or a NumPy\n"
     "array; they broadcast as NumPy broadcasts. The acceleration stays in\n"
     "accel_unit; velocity and displacement are in in/sec and inches, or in\n"
     "m/sec and mm for m/sec^2.\n"
@@ -245,8 +248,8 @@ PYBIND11_MODULE(resonax, module) {
              "accel_unit"_a = std::string(calc::UnitSymbol(calc::kAccelUnits[0].unit)), py::kw_only(),
              "threads"_a = py::none(), kBaseDoc.c_str());
   module.def("validate", &Validate, "f"_a, "q"_a, "fn"_a, "amplitude"_a, "mass"_a = py::none(), py::kw_only(),
-             "excitation"_a = std::string(calc::kExcitations[0].word), "errors"_a = "return",
-             "threads"_a = py::none(), kValidateDoc.c_str());
+             "excitation"_a = std::string(calc::kExcitations[0].word), "errors"_a = "return", "threads"_a = py::none(),
+             kValidateDoc.c_str());
   module.attr("FORCE_UNITS") = NameTuple(calc::kForceUnits);
   module.attr("MASS_UNITS") = NameTuple(calc::kMassUnits);
   module.attr("ACCEL_UNITS") = NameTuple(calc::kAccelUnits);
