@@ -21,12 +21,15 @@ CLinkLabel::CLinkLabel()
 
 CLinkLabel::~CLinkLabel() = default;
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CLinkLabel, CStatic)
-on::Reflected(STN_CLICKED, &CLinkLabel::OnLinkClick), on::CtlColorReflect(&CLinkLabel::OnLinkColor),
-    on::SetCursor(&CLinkLabel::OnLinkCursor),
-    END_MESSAGE_MAP()
+  on::Reflected(STN_CLICKED, &CLinkLabel::OnLinkClick),
+  on::CtlColorReflect(&CLinkLabel::OnLinkColor),
+  on::SetCursor(&CLinkLabel::OnLinkCursor),
+END_MESSAGE_MAP()
+// clang-format on
 
-        void CLinkLabel::SetTarget(CString target) {
+void CLinkLabel::SetTarget(CString target) {
   m_target = std::move(target);
   FitToText();
   m_tip.UpdateTipText(m_target.c_str(), this, kToolId);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main form: its controls, its message map and what each entry does.
-// Choosing an excitation reshapes the input area (excitation_setup.cpp);
-// "Calculate" hands the texts to the calculation core and shows its answer,
+// Choosing an excitation reshapes the input area for it (the typed texts
+// stay); "Calculate" hands the texts to the calculation core and shows its answer,
 // and any change of an input hides the answer again.
 #include "form/response_form.h"
 
+#include <span>
+
+#include "calc/catalogue.h"
 #include "calc/response.h"
 #include "form/about_box.h"
 #include "form/minimized_icon.h"
@@ -14,6 +17,18 @@
 #include "platform/message_box.h"
 #include "platform/system_metrics.h"
 #include "res/resource.h"
+
+namespace {
+
+// List entries go in at explicit indices, never sorted: an entry's index is
+// its unit number.
+void FillUnitList(CListBox& list, std::span<const calc::UnitEntry> units) {
+  list.ResetContent();
+  for (const calc::UnitEntry& unit : units) list.InsertString(unit.index, calc::UnitSymbol(unit.unit));
+  list.SetCurSel(0);
+}
+
+}  // namespace
 
 // The entry's id keeps clear of the bits and the range the system's own
 // commands use.
@@ -26,21 +41,25 @@ CResponseForm::~CResponseForm() = default;
 
 // In the order of its entries: the system-menu, painting and drag-icon
 // entries first, "Visit Web Site" last; IDOK and IDCANCEL go to CDialog's map.
+// clang-format off
 BEGIN_MESSAGE_MAP(CResponseForm, CDialog)
-on::Message(WM_SYSCOMMAND, &CResponseForm::OnSysCommand), on::Message(WM_PAINT, &CResponseForm::OnPaint),
-    on::Message(WM_QUERYDRAGICON, &CResponseForm::OnQueryDragIcon),
-    on::LbnSelchange(IDC_EXCITATION_LIST, &CResponseForm::OnExcitationSelected),
-    on::EnChange(IDC_EXCITATION_FREQUENCY, &CResponseForm::OnInputChanged),
-    on::Command(IDC_CALCULATE, &CResponseForm::OnCalculate),
-    on::LbnSelchange(IDC_AMPLITUDE_UNITS, &CResponseForm::OnInputChanged),
-    on::EnChange(IDC_NATURAL_FREQUENCY, &CResponseForm::OnInputChanged),
-    on::EnChange(IDC_AMPLITUDE, &CResponseForm::OnInputChanged), on::EnChange(IDC_Q, &CResponseForm::OnInputChanged),
-    on::EnChange(IDC_MASS, &CResponseForm::OnInputChanged),
-    on::LbnSelchange(IDC_MASS_UNITS, &CResponseForm::OnInputChanged),
-    on::Command(IDC_VISIT_WEB_SITE, &CResponseForm::OnVisitWebSite),
-    END_MESSAGE_MAP()
+  on::Message(WM_SYSCOMMAND, &CResponseForm::OnSysCommand),
+  on::Message(WM_PAINT, &CResponseForm::OnPaint),
+  on::Message(WM_QUERYDRAGICON, &CResponseForm::OnQueryDragIcon),
+  on::LbnSelchange(IDC_EXCITATION_LIST, &CResponseForm::OnExcitationSelected),
+  on::EnChange(IDC_EXCITATION_FREQUENCY, &CResponseForm::OnInputChanged),
+  on::Command(IDC_CALCULATE, &CResponseForm::OnCalculate),
+  on::LbnSelchange(IDC_AMPLITUDE_UNITS, &CResponseForm::OnInputChanged),
+  on::EnChange(IDC_NATURAL_FREQUENCY, &CResponseForm::OnInputChanged),
+  on::EnChange(IDC_AMPLITUDE, &CResponseForm::OnInputChanged),
+  on::EnChange(IDC_Q, &CResponseForm::OnInputChanged),
+  on::EnChange(IDC_MASS, &CResponseForm::OnInputChanged),
+  on::LbnSelchange(IDC_MASS_UNITS, &CResponseForm::OnInputChanged),
+  on::Command(IDC_VISIT_WEB_SITE, &CResponseForm::OnVisitWebSite),
+END_MESSAGE_MAP()
+// clang-format on
 
-        void CResponseForm::DoDataExchange(CDataExchange* pDX) {
+void CResponseForm::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_FORCE_RATIO_RESULT, m_forceRatioResult);
   DDX_Control(pDX, IDC_MASS_LABEL, m_massLabel);
@@ -72,8 +91,9 @@ BOOL CResponseForm::OnInitDialog() {
   SetIcon(m_hIcon, FALSE);
 
   m_excitationList.ResetContent();
-  m_excitationList.InsertString(0, "Applied Force");
-  m_excitationList.InsertString(1, "Base Excitation");
+  for (const calc::ExcitationEntry& excitation : calc::kExcitations) {
+    m_excitationList.InsertString(static_cast<int>(excitation.kind), excitation.name);
+  }
 
   HideInputControls();
   HideResults();
@@ -191,3 +211,47 @@ void CResponseForm::OnCalculate() {
 // The contact window is built once with the form and owned by it (its main
 // window) while it runs.
 void CResponseForm::OnVisitWebSite() { m_contactForm.DoModal(); }
+
+void CResponseForm::OnExcitationSelected() {
+  HideInputControls();
+  HideResults();
+  const int selected = m_excitationList.GetCurSel();
+
+  m_frequencyLabel.ShowWindow(SW_SHOW);
+  m_excitationFrequency.ShowWindow(SW_SHOW);
+  m_dataGroup.ShowWindow(SW_SHOW);
+  m_naturalFrequencyLabel.ShowWindow(SW_SHOW);
+  m_naturalFrequency.ShowWindow(SW_SHOW);
+  m_qLabel.ShowWindow(SW_SHOW);
+  m_q.ShowWindow(SW_SHOW);
+  m_amplitudeLabel.ShowWindow(SW_SHOW);
+  m_amplitude.ShowWindow(SW_SHOW);
+  m_amplitudeUnits.ShowWindow(SW_SHOW);
+
+  // Every index but 0, no selection included, is base excitation.
+  if (selected == 0) {
+    SetUpAppliedForce();
+  } else {
+    SetUpBaseExcitation();
+  }
+}
+
+void CResponseForm::SetUpAppliedForce() {
+  m_frequencyLabel.SetWindowText("Forcing Frequency (Hz)");
+  m_amplitudeLabel.SetWindowText("Applied Force");
+
+  FillUnitList(m_amplitudeUnits, calc::kForceUnits);
+
+  m_massLabel.ShowWindow(SW_SHOW);
+  m_massUnits.ShowWindow(SW_SHOW);
+  m_mass.ShowWindow(SW_SHOW);
+
+  FillUnitList(m_massUnits, calc::kMassUnits);
+}
+
+void CResponseForm::SetUpBaseExcitation() {
+  m_frequencyLabel.SetWindowText("Base Excitation Frequency (Hz)");
+  m_amplitudeLabel.SetWindowText("Base Acceleration");
+
+  FillUnitList(m_amplitudeUnits, calc::kAccelUnits);
+}

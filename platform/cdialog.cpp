@@ -17,11 +17,14 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-on::Command(IDOK, &CDialog::OnOK), on::Command(IDCANCEL, &CDialog::OnCancel),
-    END_MESSAGE_MAP()
+  on::Command(IDOK, &CDialog::OnOK),
+  on::Command(IDCANCEL, &CDialog::OnCancel),
+END_MESSAGE_MAP()
+// clang-format on
 
-        INT_PTR CDialog::DoModal() {
+INT_PTR CDialog::DoModal() {
   const DialogTemplate* dialog = FindDialogTemplate(AfxGetResourceHandle(), static_cast<int>(m_nIDTemplate));
   if (dialog == nullptr || m_hWnd != nullptr) return -1;
 

@@ -15,4 +15,5 @@ class Probe : public CDialog {
 };
 
 BEGIN_MESSAGE_MAP(Probe, CDialog)
-on::Command(1, &Probe::OnClicked), END_MESSAGE_MAP()
+  on::Command(1, &Probe::OnClicked),
+END_MESSAGE_MAP()

@@ -63,12 +63,15 @@ class SelfClickingButton : public CButton {
   DECLARE_MESSAGE_MAP()
 };
 
+// clang-format off
 BEGIN_MESSAGE_MAP(SelfClickingButton, CButton)
-on::Reflected(BN_CLICKED, &SelfClickingButton::OnClicked), END_MESSAGE_MAP()
+  on::Reflected(BN_CLICKED, &SelfClickingButton::OnClicked),
+END_MESSAGE_MAP()
+// clang-format on
 
-    // An edit that watches the mouse messages bound for it and hands them to
-    // its tooltip, when it has one.
-    class WatchingEdit : public CEdit {
+// An edit that watches the mouse messages bound for it and hands them to
+// its tooltip, when it has one.
+class WatchingEdit : public CEdit {
  public:
   std::vector<UINT> seen;
   CToolTipCtrl* tip = nullptr;
@@ -140,11 +143,15 @@ class RecordingDialog : public CDialog {
   DECLARE_MESSAGE_MAP()
 };
 
+// clang-format off
 BEGIN_MESSAGE_MAP(RecordingDialog, CDialog)
-on::LbnSelchange(IDC_EXCITATION_LIST, &RecordingDialog::OnListSelection),
-    on::EnChange(IDC_Q, &RecordingDialog::OnQChanged), on::Command(IDC_CALCULATE, &RecordingDialog::OnCalculateClicked),
-    on::Command(IDC_VISIT_WEB_SITE, &RecordingDialog::OnVisitClicked),
-    on::Message(WM_SYSCOMMAND, &RecordingDialog::OnSysCommand), END_MESSAGE_MAP()
+  on::LbnSelchange(IDC_EXCITATION_LIST, &RecordingDialog::OnListSelection),
+  on::EnChange(IDC_Q, &RecordingDialog::OnQChanged),
+  on::Command(IDC_CALCULATE, &RecordingDialog::OnCalculateClicked),
+  on::Command(IDC_VISIT_WEB_SITE, &RecordingDialog::OnVisitClicked),
+  on::Message(WM_SYSCOMMAND, &RecordingDialog::OnSysCommand),
+END_MESSAGE_MAP()
+// clang-format on
 
 }  // namespace
 

@@ -15,8 +15,11 @@ class TestApp : public CWinApp {
   DECLARE_MESSAGE_MAP()
 };
 
+// clang-format off
 BEGIN_MESSAGE_MAP(TestApp, CWinApp)
-on::Command(ID_HELP, &TestApp::OnHelp), END_MESSAGE_MAP()
+  on::Command(ID_HELP, &TestApp::OnHelp),
+END_MESSAGE_MAP()
+// clang-format on
 
 }  // namespace
 
