@@ -10,8 +10,7 @@ CResonaxApp::CResonaxApp() : CWinApp(nullptr) {}
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CResonaxApp, CWinApp)
-  on::Command(ID_HELP, &CResonaxApp::OnHelp),
-  // CWinApp::OnHelp,
+  on::Command(ID_HELP, &CResonaxApp::OnHelp),  // CWinApp::OnHelp
 END_MESSAGE_MAP()
 // clang-format on
 
