@@ -10,19 +10,19 @@
 namespace calc {
 namespace {
 
-constexpr std::string_view kPhaseFormat =
-    "Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =%10.3g rad \r\n =%10.3g deg";
-constexpr std::string_view kResponseFormat =
-    "Response \r\n\r\n Acceleration =\t%10.3g %s \r\n Velocity =\t%10.3g %s \r\n Displacement =\t%10.3g %s";
-constexpr std::string_view kMagnitudeFormat = "Acceleration Transmissibility \r\nMagnitude \r\n\r\n =%10.3g ";
+constexpr TextFormat kPhaseFormat(
+    "Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =%10.3g rad \r\n =%10.3g deg");
+constexpr TextFormat kResponseFormat(
+    "Response \r\n\r\n Acceleration =\t%10.3g %s \r\n Velocity =\t%10.3g %s \r\n Displacement =\t%10.3g %s");
+constexpr TextFormat kMagnitudeFormat("Acceleration Transmissibility \r\nMagnitude \r\n\r\n =%10.3g ");
 
 ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& v) {
   ResponseReport report;
-  report.phaseText = FormatText(kPhaseFormat, {v.phaseRadians, v.phaseDegrees});
+  report.phaseText = kPhaseFormat.Expand({v.phaseRadians, v.phaseDegrees});
   report.responseText =
-      FormatText(kResponseFormat, {v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
+      kResponseFormat.Expand({v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
                                    UnitSymbol(v.units.velocity), v.displacement, UnitSymbol(v.units.displacement)});
-  report.magnitudeText = FormatText(kMagnitudeFormat, {v.transmissibility});
+  report.magnitudeText = kMagnitudeFormat.Expand({v.transmissibility});
   report.hasForceRatio = false;
   return report;
 }
@@ -43,9 +43,10 @@ BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request,
   const double rho = derived.frequencyRatio;
   const double omega = derived.excitationOmega;
 
-  out.transmissibility = Transmissibility(derived);
+  const FrequencyTerms terms = ComputeFrequencyTerms(derived);
+  out.transmissibility = Transmissibility(terms);
   const double y = Cube(rho) * (2.0 * derived.dampingRatio);
-  const double x = Square(TwoZetaRho(derived)) + (1.0 - Square(rho));
+  const double x = terms.twoZetaRhoSquared + (1.0 - terms.rhoSquared);
   out.phaseRadians = std::atan2(y, x);
   out.phaseDegrees = Degrees(out.phaseRadians);
 
