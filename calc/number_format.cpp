@@ -14,73 +14,116 @@ namespace {
 constexpr int kMinPower = -308;
 constexpr int kMaxPower = 308;
 
-// 10^n for n in [kMinPower, kMaxPower], each within an ulp of the exact power.
-const double* PowersOfTen() {
-  static const auto table = [] {
-    std::array<double, kMaxPower - kMinPower + 1> t{};
-    for (int n = kMinPower; n <= kMaxPower; ++n) t[n - kMinPower] = std::pow(10.0, n);
-    return t;
-  }();
-  return table.data() - kMinPower;
-}
+// 10^n for n in [kMinPower, kMaxPower] within an ulp, made by the compiler:
+// powers of ten multiplied up in long double, which keeps the error of 308
+// steps far below a double's ulp.
+constexpr auto kPowersOfTen = [] {
+  std::array<double, kMaxPower - kMinPower + 1> t{};
+  long double power = 1.0L;
+  for (int n = 0; n <= kMaxPower; ++n, power *= 10.0L) {
+    t[n - kMinPower] = static_cast<double>(power);
+    t[-n - kMinPower] = static_cast<double>(1.0L / power);
+  }
+  return t;
+}();
 
 // a * 10^n to within a few ulps; n goes up to 326 for the smallest subnormals,
 // beyond the table, so those take two steps.
 double ScaleByPowerOfTen(double a, int n) {
-  const double* p = PowersOfTen();
+  const double* p = kPowersOfTen.data() - kMinPower;
   if (n > kMaxPower) return (a * p[18]) * p[n - 18];
   return a * p[n];
 }
 
-// Right-aligns the text of length n (at most kG3Width) in the field at out.
-char* Field(char* out, const char* text, std::size_t n) {
-  std::memset(out, ' ', kG3Width - n);
-  std::memcpy(out + (kG3Width - n), text, n);
-  return out + kG3Width;
+// Where a field's text is put together: the text goes after kG3Width blanks,
+// so the field is the kG3Width characters that end with it.
+struct FieldBuffer {
+  char chars[2 * kG3Width];
+  FieldBuffer() { std::memcpy(chars, "          ", kG3Width); }
+  char* text() { return chars + kG3Width; }
+  char* CopyTo(char* out, std::size_t length) const {
+    std::memcpy(out, chars + length, kG3Width);
+    return out + kG3Width;
+  }
+};
+
+char* Field(char* out, std::string_view text) {
+  FieldBuffer field;
+  std::memcpy(field.text(), text.data(), text.size());
+  return field.CopyTo(out, text.size());
 }
 
 // The exact conversion, for a value whose three-digit rounding is too close to
 // call from the scaled approximation: to_chars with a precision is printf's
 // %.3g in the C locale, digit for digit.
 char* ExactField(char* out, double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3);
-  return Field(out, text, static_cast<std::size_t>(result.ptr - text));
+  FieldBuffer field;
+  const auto result = std::to_chars(field.text(), field.text() + kG3Width, value, std::chars_format::general, 3);
+  return field.CopyTo(out, static_cast<std::size_t>(result.ptr - field.text()));
 }
 
-// The digits of %.3g for three significant digits d (100..999) and the decimal
-// exponent k of the first one, trailing zeros dropped.
-std::size_t G3Text(char* s, bool negative, int d, int k) {
-  const char digits[3] = {static_cast<char>('0' + d / 100), static_cast<char>('0' + d / 10 % 10),
-                          static_cast<char>('0' + d % 10)};
-  const int significant = digits[2] != '0' ? 3 : digits[1] != '0' ? 2 : 1;
-  std::size_t n = 0;
-  if (negative) s[n++] = '-';
-  if (k < -4 || k >= 3) {
-    s[n++] = digits[0];
-    if (significant > 1) {
-      s[n++] = '.';
-      for (int i = 1; i < significant; ++i) s[n++] = digits[i];
-    }
-    s[n++] = 'e';
-    s[n++] = k < 0 ? '-' : '+';
-    const int e = k < 0 ? -k : k;
-    if (e >= 100) s[n++] = static_cast<char>('0' + e / 100);
-    s[n++] = static_cast<char>('0' + e / 10 % 10);
-    s[n++] = static_cast<char>('0' + e % 10);
-  } else if (k >= 0) {
-    for (int i = 0; i <= k; ++i) s[n++] = digits[i];
-    if (significant > k + 1) {
-      s[n++] = '.';
-      for (int i = k + 1; i < significant; ++i) s[n++] = digits[i];
-    }
-  } else {
-    s[n++] = '0';
-    s[n++] = '.';
-    for (int i = -1; i > k; --i) s[n++] = '0';
-    for (int i = 0; i < significant; ++i) s[n++] = digits[i];
+// The three digits of each d in 100..999 and how many remain once trailing
+// zeros are dropped; the two digits of each exponent below 100.
+struct ThreeDigits {
+  char c[3];
+  int significant;
+};
+
+constexpr auto kThreeDigits = [] {
+  std::array<ThreeDigits, 1000> t{};
+  for (int d = 100; d < 1000; ++d) {
+    ThreeDigits& g = t[d];
+    g.c[0] = static_cast<char>('0' + d / 100);
+    g.c[1] = static_cast<char>('0' + d / 10 % 10);
+    g.c[2] = static_cast<char>('0' + d % 10);
+    g.significant = g.c[2] != '0' ? 3 : g.c[1] != '0' ? 2 : 1;
   }
-  return n;
+  return t;
+}();
+
+constexpr auto kTwoDigits = [] {
+  std::array<char, 200> t{};
+  for (int e = 0; e < 100; ++e) {
+    t[2 * e] = static_cast<char>('0' + e / 10);
+    t[2 * e + 1] = static_cast<char>('0' + e % 10);
+  }
+  return t;
+}();
+
+// The text of %.3g for three significant digits d (100..999) and the decimal
+// exponent k of the first one, trailing zeros dropped; returns its length.
+// Digits are stored at fixed places and the length then leaves out what is
+// dropped, so s needs room for 10 characters whatever the length.
+std::size_t G3Text(char* s, bool negative, int d, int k) {
+  const ThreeDigits& g = kThreeDigits[d];
+  const int sign = negative ? 1 : 0;
+  s[0] = '-';
+  char* t = s + sign;
+  int length = 0;
+  if (k < -4 || k >= 3) {
+    t[0] = g.c[0], t[1] = '.', t[2] = g.c[1], t[3] = g.c[2];
+    char* e = t + (g.significant > 1 ? 1 + g.significant : 1);
+    e[0] = 'e';
+    e[1] = k < 0 ? '-' : '+';
+    int magnitude = k < 0 ? -k : k;
+    if (magnitude >= 100) *(e++ + 2) = static_cast<char>('0' + magnitude / 100), magnitude %= 100;
+    std::memcpy(e + 2, &kTwoDigits[2 * magnitude], 2);
+    length = static_cast<int>(e + 4 - t);
+  } else if (k == 2) {
+    t[0] = g.c[0], t[1] = g.c[1], t[2] = g.c[2];
+    length = 3;
+  } else if (k == 1) {
+    t[0] = g.c[0], t[1] = g.c[1], t[2] = '.', t[3] = g.c[2];
+    length = g.significant == 3 ? 4 : 2;
+  } else if (k == 0) {
+    t[0] = g.c[0], t[1] = '.', t[2] = g.c[1], t[3] = g.c[2];
+    length = g.significant == 1 ? 1 : 1 + g.significant;
+  } else {  // "0." and -k - 1 zeros before the digits
+    std::memcpy(t, "0.000", 5);
+    t[1 - k] = g.c[0], t[2 - k] = g.c[1], t[3 - k] = g.c[2];
+    length = 1 - k + g.significant;
+  }
+  return static_cast<std::size_t>(sign + length);
 }
 
 }  // namespace
@@ -91,10 +134,10 @@ char* WriteG3(char* out, double value) {
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   if (biased == 0x7ff) {
-    if (fraction != 0) return Field(out, "nan", 3);
-    return negative ? Field(out, "-inf", 4) : Field(out, "inf", 3);
+    if (fraction != 0) return Field(out, "nan");
+    return Field(out, negative ? "-inf" : "inf");
   }
-  if (biased == 0 && fraction == 0) return negative ? Field(out, "-0", 2) : Field(out, "0", 1);
+  if (biased == 0 && fraction == 0) return Field(out, negative ? "-0" : "0");
 
   // The binary exponent gives the decimal one to within one: floor(e2 log10 2)
   // (78913 / 2^18 is log10 2 closely enough for every double's e2).
@@ -105,13 +148,13 @@ char* WriteG3(char* out, double value) {
   if (scaled >= 1000.0) scaled = ScaleByPowerOfTen(a, 2 - ++k);
   // scaled is a / 10^(k-2) in [100, 1000) to within 1e-12; near either end
   // of that range both readings of k give the same text, "1" then k's zeros.
-  const double whole = std::floor(scaled);
+  const int whole = static_cast<int>(scaled);
   const double rest = scaled - whole;
   if (std::fabs(rest - 0.5) < 1e-9) return ExactField(out, value);  // a tie, or too close to one to tell
-  int d = static_cast<int>(whole) + (rest > 0.5 ? 1 : 0);
+  int d = whole + (rest > 0.5 ? 1 : 0);
   if (d == 1000) d = 100, ++k;
-  char text[16];
-  return Field(out, text, G3Text(text, negative, d, k));
+  FieldBuffer field;
+  return field.CopyTo(out, G3Text(field.text(), negative, d, k));
 }
 
 std::string FormatG3(double value) {

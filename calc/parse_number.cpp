@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -19,40 +20,86 @@ locale_t CLocale() {
   return c;
 }
 
+// The decimal number at the start of a text, by the grammar of ParseNumber,
+// with its digits read as far as a 64-bit integer holds them exactly.
+struct DecimalPrefix {
+  std::size_t length = 0;     // 0: no number
+  bool negative = false;
+  std::uint64_t digits = 0;   // the mantissa's digits without the point, leading zeros dropped
+  int significant = 0;        // how many digits that was
+  long exponent = 0;          // the value is digits * 10^exponent, when significant <= 19
+};
+
+DecimalPrefix ScanDecimalPrefix(std::string_view text) {
+  DecimalPrefix p;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) p.negative = text[i++] == '-';
+  std::size_t mantissaDigits = 0;
+  auto digit = [&](bool afterPoint) {
+    const int d = text[i++] - '0';
+    ++mantissaDigits;
+    if (afterPoint) --p.exponent;
+    if (p.significant == 0 && d == 0) return;
+    if (++p.significant <= 19) p.digits = p.digits * 10 + static_cast<unsigned>(d);
+  };
+  while (i < text.size() && IsDigit(text[i])) digit(false);
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) digit(true);
+  }
+  if (mantissaDigits == 0) return {};
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool negativeExponent = false;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
+    if (j < text.size() && IsDigit(text[j])) {
+      long e = 0;
+      for (; j < text.size() && IsDigit(text[j]); ++j)
+        if (e < 100000) e = e * 10 + (text[j] - '0');  // far beyond any double either way
+      p.exponent += negativeExponent ? -e : e;
+      i = j;
+    }
+  }
+  p.length = i;
+  return p;
+}
+
+// Exactly representable powers of ten.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 }  // namespace
 
 bool IsNumberBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::size_t DecimalPrefixLength(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) ++j;
-      i = j;
-    }
-  }
-  return i;
-}
+std::size_t DecimalPrefixLength(std::string_view text) { return ScanDecimalPrefix(text).length; }
 
 double ParseNumber(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size() && IsNumberBlank(text[start])) ++start;
   text.remove_prefix(start);
-  const std::size_t length = DecimalPrefixLength(text);
-  if (length == 0) return 0.0;
-  const std::string_view number = text.substr(0, length);
+  const DecimalPrefix prefix = ScanDecimalPrefix(text);
+  if (prefix.length == 0) return 0.0;
+  // Digits and a power of ten that are both exact doubles give the correctly
+  // rounded value in one multiplication or division.
+  constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
+  if (prefix.significant <= 19 && prefix.digits <= kExactIntegers) {
+    const double digits = static_cast<double>(prefix.digits);
+    double value = 0.0;
+    bool exact = true;
+    if (prefix.digits == 0)
+      value = 0.0;
+    else if (prefix.exponent >= 0 && prefix.exponent <= 22)
+      value = digits * kExactPowersOfTen[prefix.exponent];
+    else if (prefix.exponent < 0 && prefix.exponent >= -22)
+      value = digits / kExactPowersOfTen[-prefix.exponent];
+    else
+      exact = false;
+    if (exact) return prefix.negative ? -value : value;
+  }
+  const std::string_view number = text.substr(0, prefix.length);
   // from_chars reads the C locale's grammar, correctly rounded, but takes no
   // '+' and leaves out-of-range magnitudes to the caller.
   const std::string_view unsigned_part = number.front() == '+' ? number.substr(1) : number;

@@ -7,6 +7,7 @@
 
 #include "calc/number_format.h"
 #include "tests/calc/comma_locale.h"
+#include "tests/calc/g3_samples.h"
 
 namespace calc {
 namespace {
@@ -49,6 +50,32 @@ TEST(FormatG3, AgreesWithPrintfInTheCLocaleOverManyMagnitudes) {
       EXPECT_EQ(FormatG3(v), expected);
     }
   }
+}
+
+// The writer against printf itself over millions of doubles (calc_g3_agreement
+// runs the same samples in any number, by hand).
+TEST(WriteG3, AgreesWithPrintfOnRandomBitPatterns) {
+  testing::G3Check check;
+  testing::RandomBitPatterns(1, 500000, check);
+  EXPECT_EQ(check.mismatches, 0) << check.firstMismatch;
+}
+
+TEST(WriteG3, AgreesWithPrintfOnShortDecimals) {
+  testing::G3Check check;
+  testing::RandomDecimals(1, 500000, check);
+  EXPECT_EQ(check.mismatches, 0) << check.firstMismatch;
+}
+
+TEST(WriteG3, AgreesWithPrintfAtEveryRoundingBoundary) {
+  testing::G3Check check;
+  testing::RoundingBoundaries(check);
+  EXPECT_EQ(check.mismatches, 0) << check.firstMismatch;
+}
+
+TEST(WriteG3, AgreesWithPrintfOnPowersLimitsAndNonFiniteValues) {
+  testing::G3Check check;
+  testing::SpecialValues(check);
+  EXPECT_EQ(check.mismatches, 0) << check.firstMismatch;
 }
 
 TEST(FormatG3, IgnoresTheProcessLocale) {
