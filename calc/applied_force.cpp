@@ -7,17 +7,16 @@
 #include "calc/constants.h"
 #include "calc/number_format.h"
 #include "calc/parse_number.h"
+#include "calc/result_formats.h"
 #include "calc/sdof_terms.h"
 
 namespace calc {
 namespace {
 
-constexpr TextFormat kPhaseFormat(
-    "Phase Angle \r\n (Displacement lags Force)\r\n\r\n =%10.3g rad \r\n =%10.3g deg");
-constexpr TextFormat kResponseFormat(
-    "Response \r\n\r\n Displacement =\t%10.3g %s \r\n Velocity =\t%10.3g %s \r\n Acceleration =\t%10.3g %s");
-constexpr TextFormat kMagnitudeFormat("Transfer Magnitude kx/F \r\n\r\n =%10.3g ");
-constexpr TextFormat kForceRatioFormat("Transmitted Force Ratio  Ft/F \r\n = %10.3g ");
+constexpr TextFormat kPhaseText(kAppliedForcePhaseFormat);
+constexpr TextFormat kResponseText(kAppliedForceResponseFormat);
+constexpr TextFormat kMagnitudeText(kAppliedForceMagnitudeFormat);
+constexpr TextFormat kForceRatioText(kForceRatioFormat);
 
 }  // namespace
 
@@ -64,12 +63,12 @@ AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, con
 
 ResponseReport FormatAppliedForceReport(const AppliedForceValues& v) {
   ResponseReport report;
-  report.phaseText = kPhaseFormat.Expand({v.phaseRadians, v.phaseDegrees});
+  report.phaseText = kPhaseText.Expand({v.phaseRadians, v.phaseDegrees});
   report.responseText =
-      kResponseFormat.Expand({v.displacement, UnitSymbol(v.units.displacement), v.velocity,
+      kResponseText.Expand({v.displacement, UnitSymbol(v.units.displacement), v.velocity,
                                    UnitSymbol(v.units.velocity), v.acceleration, UnitSymbol(v.units.acceleration)});
-  report.magnitudeText = kMagnitudeFormat.Expand({v.transferMagnitude});
-  report.forceRatioText = kForceRatioFormat.Expand({v.forceRatio});
+  report.magnitudeText = kMagnitudeText.Expand({v.transferMagnitude});
+  report.forceRatioText = kForceRatioText.Expand({v.forceRatio});
   report.hasForceRatio = true;
   return report;
 }

@@ -5,24 +5,23 @@
 
 #include "calc/catalogue.h"
 #include "calc/number_format.h"
+#include "calc/result_formats.h"
 #include "calc/sdof_terms.h"
 
 namespace calc {
 namespace {
 
-constexpr TextFormat kPhaseFormat(
-    "Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =%10.3g rad \r\n =%10.3g deg");
-constexpr TextFormat kResponseFormat(
-    "Response \r\n\r\n Acceleration =\t%10.3g %s \r\n Velocity =\t%10.3g %s \r\n Displacement =\t%10.3g %s");
-constexpr TextFormat kMagnitudeFormat("Acceleration Transmissibility \r\nMagnitude \r\n\r\n =%10.3g ");
+constexpr TextFormat kPhaseText(kBaseExcitationPhaseFormat);
+constexpr TextFormat kResponseText(kBaseExcitationResponseFormat);
+constexpr TextFormat kMagnitudeText(kBaseExcitationMagnitudeFormat);
 
 ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& v) {
   ResponseReport report;
-  report.phaseText = kPhaseFormat.Expand({v.phaseRadians, v.phaseDegrees});
+  report.phaseText = kPhaseText.Expand({v.phaseRadians, v.phaseDegrees});
   report.responseText =
-      kResponseFormat.Expand({v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
+      kResponseText.Expand({v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
                                    UnitSymbol(v.units.velocity), v.displacement, UnitSymbol(v.units.displacement)});
-  report.magnitudeText = kMagnitudeFormat.Expand({v.transmissibility});
+  report.magnitudeText = kMagnitudeText.Expand({v.transmissibility});
   report.hasForceRatio = false;
   return report;
 }

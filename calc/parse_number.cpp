@@ -23,44 +23,48 @@ locale_t CLocale() {
 // The decimal number at the start of a text, by the grammar of ParseNumber,
 // with its digits read as far as a 64-bit integer holds them exactly.
 struct DecimalPrefix {
-  std::size_t length = 0;     // 0: no number
+  std::size_t length = 0;    // 0: no number
   bool negative = false;
-  std::uint64_t digits = 0;   // the mantissa's digits without the point, leading zeros dropped
-  int significant = 0;        // how many digits that was
-  long exponent = 0;          // the value is digits * 10^exponent, when significant <= 19
+  std::uint64_t digits = 0;  // the mantissa's digits without the point
+  int significant = 0;       // how many digits from the first nonzero one
+  long exponent = 0;         // the value is digits * 10^exponent, when significant <= 19
 };
 
 DecimalPrefix ScanDecimalPrefix(std::string_view text) {
   DecimalPrefix p;
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) p.negative = text[i++] == '-';
-  std::size_t mantissaDigits = 0;
-  auto digit = [&](bool afterPoint) {
-    const int d = text[i++] - '0';
-    ++mantissaDigits;
-    if (afterPoint) --p.exponent;
-    if (p.significant == 0 && d == 0) return;
-    if (++p.significant <= 19) p.digits = p.digits * 10 + static_cast<unsigned>(d);
-  };
-  while (i < text.size() && IsDigit(text[i])) digit(false);
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) digit(true);
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* c = begin;
+  if (c != end && (*c == '+' || *c == '-')) p.negative = *c++ == '-';
+  const char* const mantissa = c;
+  for (; c != end && IsDigit(*c); ++c) {
+    p.digits = p.digits * 10 + static_cast<unsigned>(*c - '0');  // wraps only past 19 digits, then unused
+    p.significant += p.significant != 0 || *c != '0';
   }
-  if (mantissaDigits == 0) return {};
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
+  std::size_t pointLength = 0;
+  if (c != end && *c == '.') {
+    const char* const fraction = ++c;
+    for (; c != end && IsDigit(*c); ++c) {
+      p.digits = p.digits * 10 + static_cast<unsigned>(*c - '0');
+      p.significant += p.significant != 0 || *c != '0';
+    }
+    p.exponent = -(c - fraction);
+    pointLength = 1;
+  }
+  if (c - mantissa == static_cast<std::ptrdiff_t>(pointLength)) return {};  // no digit
+  if (c != end && (*c == 'e' || *c == 'E')) {
+    const char* e = c + 1;
     bool negativeExponent = false;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
-    if (j < text.size() && IsDigit(text[j])) {
-      long e = 0;
-      for (; j < text.size() && IsDigit(text[j]); ++j)
-        if (e < 100000) e = e * 10 + (text[j] - '0');  // far beyond any double either way
-      p.exponent += negativeExponent ? -e : e;
-      i = j;
+    if (e != end && (*e == '+' || *e == '-')) negativeExponent = *e++ == '-';
+    if (e != end && IsDigit(*e)) {
+      long value = 0;
+      for (; e != end && IsDigit(*e); ++e)
+        if (value < 100000) value = value * 10 + (*e - '0');  // far beyond any double either way
+      p.exponent += negativeExponent ? -value : value;
+      c = e;
     }
   }
-  p.length = i;
+  p.length = static_cast<std::size_t>(c - begin);
   return p;
 }
 
@@ -69,10 +73,6 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
-
-bool IsNumberBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 std::size_t DecimalPrefixLength(std::string_view text) { return ScanDecimalPrefix(text).length; }
 
