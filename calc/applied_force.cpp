@@ -62,15 +62,14 @@ AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, con
 }
 
 ResponseReport FormatAppliedForceReport(const AppliedForceValues& v) {
-  ResponseReport report;
-  report.phaseText = kPhaseText.Expand({v.phaseRadians, v.phaseDegrees});
-  report.responseText =
-      kResponseText.Expand({v.displacement, UnitSymbol(v.units.displacement), v.velocity,
-                                   UnitSymbol(v.units.velocity), v.acceleration, UnitSymbol(v.units.acceleration)});
-  report.magnitudeText = kMagnitudeText.Expand({v.transferMagnitude});
-  report.forceRatioText = kForceRatioText.Expand({v.forceRatio});
-  report.hasForceRatio = true;
-  return report;
+  // Each text made in its place in the report.
+  return {.phaseText = kPhaseText.Expand({v.phaseRadians, v.phaseDegrees}),
+          .responseText = kResponseText.Expand({v.displacement, UnitSymbol(v.units.displacement), v.velocity,
+                                                UnitSymbol(v.units.velocity), v.acceleration,
+                                                UnitSymbol(v.units.acceleration)}),
+          .magnitudeText = kMagnitudeText.Expand({v.transferMagnitude}),
+          .hasForceRatio = true,
+          .forceRatioText = kForceRatioText.Expand({v.forceRatio})};
 }
 
 ResponseReport ComputeAppliedForceResponse(const ResponseRequest& request, const ValidatedInputs& inputs,

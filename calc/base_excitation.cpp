@@ -16,14 +16,14 @@ constexpr TextFormat kResponseText(kBaseExcitationResponseFormat);
 constexpr TextFormat kMagnitudeText(kBaseExcitationMagnitudeFormat);
 
 ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& v) {
-  ResponseReport report;
-  report.phaseText = kPhaseText.Expand({v.phaseRadians, v.phaseDegrees});
-  report.responseText =
-      kResponseText.Expand({v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
-                                   UnitSymbol(v.units.velocity), v.displacement, UnitSymbol(v.units.displacement)});
-  report.magnitudeText = kMagnitudeText.Expand({v.transmissibility});
-  report.hasForceRatio = false;
-  return report;
+  // Each text made in its place in the report.
+  return {.phaseText = kPhaseText.Expand({v.phaseRadians, v.phaseDegrees}),
+          .responseText = kResponseText.Expand({v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
+                                                UnitSymbol(v.units.velocity), v.displacement,
+                                                UnitSymbol(v.units.displacement)}),
+          .magnitudeText = kMagnitudeText.Expand({v.transmissibility}),
+          .hasForceRatio = false,
+          .forceRatioText = {}};
 }
 
 }  // namespace

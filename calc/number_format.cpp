@@ -47,7 +47,7 @@ struct FieldBuffer {
   }
 };
 
-char* Field(char* out, std::string_view text) {
+[[gnu::cold]] char* Field(char* out, std::string_view text) {
   FieldBuffer field;
   std::memcpy(field.text(), text.data(), text.size());
   return field.CopyTo(out, text.size());
@@ -56,7 +56,7 @@ char* Field(char* out, std::string_view text) {
 // The exact conversion, for a value whose three-digit rounding is too close to
 // call from the scaled approximation: to_chars with a precision is printf's
 // %.3g in the C locale, digit for digit.
-char* ExactField(char* out, double value) {
+[[gnu::cold]] char* ExactField(char* out, double value) {
   FieldBuffer field;
   const auto result = std::to_chars(field.text(), field.text() + kG3Width, value, std::chars_format::general, 3);
   return field.CopyTo(out, static_cast<std::size_t>(result.ptr - field.text()));
@@ -164,37 +164,39 @@ std::string FormatG3(double value) {
 }
 
 std::string TextFormat::Expand(std::initializer_list<FormatArgument> arguments) const {
-  const int substituted = std::min(count_, static_cast<int>(arguments.size()));
-  std::size_t size = format_.size();
-  for (int i = 0; i < substituted; ++i) {
-    const FormatArgument& argument = arguments.begin()[i];
-    if (conversions_[i].number)
-      size = size - kNumber.size() + kG3Width;
-    else
-      size = size - kText.size() + std::get<std::string_view>(argument).size();
+  const int given = std::min(count_, static_cast<int>(arguments.size()));
+  const FormatArgument* argument = arguments.begin();
+  std::size_t size = length_;
+  for (int i = 0; i < given; ++i)
+    if (const auto* label = std::get_if<std::string_view>(&argument[i]); label && !conversions_[i].number)
+      size += label->size();
+  if (size == length_) {  // no labels: the text as it stands, then its numbers
+    std::string out(text_.data(), length_);
+    for (int i = 0; i < given; ++i)
+      if (const auto* number = std::get_if<double>(&argument[i]); number && conversions_[i].number)
+        WriteG3(out.data() + conversions_[i].at, *number);
+    return out;
   }
   std::string out(size, '\0');
   char* p = out.data();
   std::size_t from = 0;
-  for (int i = 0; i < substituted; ++i) {
-    const Conversion& c = conversions_[i];
-    p = std::copy(format_.data() + from, format_.data() + c.at, p);
-    const FormatArgument& argument = arguments.begin()[i];
-    if (c.number) {
-      p = WriteG3(p, std::get<double>(argument));
-      from = c.at + kNumber.size();
-    } else {
-      const std::string_view text = std::get<std::string_view>(argument);
-      p = std::copy(text.begin(), text.end(), p);
-      from = c.at + kText.size();
+  for (int i = 0; i < given; ++i)
+    if (const auto* label = std::get_if<std::string_view>(&argument[i]); label && !conversions_[i].number) {
+      p = std::copy(text_.data() + from, text_.data() + conversions_[i].at, p);
+      p = std::copy(label->begin(), label->end(), p);
+      from = conversions_[i].at;
+    }
+  std::copy(text_.data() + from, text_.data() + length_, p);
+  // The fields are blank in the copied text; each moves on by the labels before it.
+  std::size_t shift = 0;
+  for (int i = 0; i < given; ++i) {
+    if (!conversions_[i].number) {
+      if (const auto* label = std::get_if<std::string_view>(&argument[i])) shift += label->size();
+    } else if (const auto* number = std::get_if<double>(&argument[i])) {
+      WriteG3(out.data() + conversions_[i].at + shift, *number);
     }
   }
-  std::copy(format_.data() + from, format_.data() + format_.size(), p);
   return out;
-}
-
-std::string FormatText(std::string_view format, std::initializer_list<FormatArgument> arguments) {
-  return TextFormat(format).Expand(arguments);
 }
 
 }  // namespace calc

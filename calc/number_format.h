@@ -31,44 +31,57 @@ std::string FormatG3(double value);
 using FormatArgument = std::variant<double, std::string_view>;
 
 // A format holding only "%10.3g" (a double argument) and "%s" (a text
-// argument), at most kMaxConversions of them, split into its literal runs and conversions when it is made
-// (at compile time for a constant format), so expanding it only copies.
+// argument), turned by the compiler into the text it gives with blank number
+// fields and empty labels, and where each conversion's value goes in it; so
+// expanding it is one allocation, a copy of that text between the labels and
+// the numbers written into their fields.
 class TextFormat {
  public:
-  constexpr explicit TextFormat(std::string_view format) : format_(format) {
-    for (std::size_t i = format.find('%'); i != std::string_view::npos; i = format.find('%', i)) {
-      const std::string_view rest = format.substr(i);
-      const bool number = rest.starts_with(kNumber);
-      if ((number || rest.starts_with(kText)) && count_ < kMaxConversions) {
-        conversions_[count_++] = {i, number};
-        i += number ? kNumber.size() : kText.size();
-      } else {
-        ++i;  // any other '%' is copied
+  // Capacities, checked as the compiler builds a format: one that needs more
+  // does not compile.
+  static constexpr std::size_t kMaxLength = 256;  // of the text without its labels
+  static constexpr int kMaxConversions = 16;
+
+  consteval explicit TextFormat(std::string_view format) {
+    for (std::size_t i = 0; i < format.size(); ++i) {
+      const bool number = Holds(format, i, kNumber);
+      if (number || Holds(format, i, kText)) {
+        conversions_[count_++] = {length_, number};
+        if (number)
+          for (std::size_t j = 0; j < kG3Width; ++j) text_[length_++] = ' ';
+        i += (number ? kNumber.size() : kText.size()) - 1;
+      } else {  // any other character, '%' included, is copied
+        text_[length_++] = format[i];
       }
     }
   }
 
-  static constexpr int kMaxConversions = 16;
-
-  // The text in one allocation. Arguments are taken in order; a conversion
-  // without an argument, or beyond kMaxConversions, is copied as written.
+  // One argument for each conversion, in order and of its kind; a missing or
+  // mismatched one leaves its number field blank or its label empty.
   std::string Expand(std::initializer_list<FormatArgument> arguments) const;
 
  private:
   static constexpr std::string_view kNumber = "%10.3g";
   static constexpr std::string_view kText = "%s";
 
+  // Whether format holds spec at i, compared character by character: GCC's
+  // sanitizer builds cannot evaluate string_view's own search at compile time.
+  static constexpr bool Holds(std::string_view format, std::size_t i, std::string_view spec) {
+    if (format.size() - i < spec.size()) return false;
+    for (std::size_t j = 0; j < spec.size(); ++j)
+      if (format[i + j] != spec[j]) return false;
+    return true;
+  }
+
   struct Conversion {
-    std::size_t at = 0;  // offset of its '%' in the format
+    std::size_t at = 0;  // where its field or label starts in text_
     bool number = false;
   };
 
-  std::string_view format_;
+  std::array<char, kMaxLength> text_{};
+  std::size_t length_ = 0;
   std::array<Conversion, kMaxConversions> conversions_{};
   int count_ = 0;
 };
-
-// TextFormat(format).Expand(arguments), for a format known only at run time.
-std::string FormatText(std::string_view format, std::initializer_list<FormatArgument> arguments);
 
 }  // namespace calc

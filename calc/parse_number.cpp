@@ -30,7 +30,9 @@ struct DecimalPrefix {
   long exponent = 0;         // the value is digits * 10^exponent, when significant <= 19
 };
 
-DecimalPrefix ScanDecimalPrefix(std::string_view text) {
+// Inlined: for a short number the call and the returned record cost as much
+// as the scan.
+[[gnu::always_inline]] inline DecimalPrefix ScanDecimalPrefix(std::string_view text) {
   DecimalPrefix p;
   const char* const begin = text.data();
   const char* const end = begin + text.size();

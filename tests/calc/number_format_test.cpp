@@ -88,10 +88,18 @@ TEST(FormatG3, IgnoresTheProcessLocale) {
   EXPECT_EQ(FormatG3(2.58e-06), "  2.58e-06");
 }
 
-TEST(FormatText, ExpandsNumbersAndLabelsInOrder) {
-  EXPECT_EQ(FormatText(" =%10.3g %s \r\n =%10.3g", {0.5, std::string_view("mm"), 2.0}),
-            " =       0.5 mm \r\n =         2");
-  EXPECT_EQ(FormatText("no conversions 100%", {}), "no conversions 100%");
+TEST(TextFormat, ExpandsNumbersAndLabelsInOrder) {
+  constexpr TextFormat kNumbersAndLabels("%s =%10.3g %s \r\n =%10.3g%s");
+  EXPECT_EQ(kNumbersAndLabels.Expand({std::string_view("x"), 0.5, std::string_view("mm"), -2e-300,
+                                      std::string_view("")}),
+            "x =       0.5 mm \r\n =   -2e-300");
+  EXPECT_EQ(TextFormat("no conversions 100%").Expand({}), "no conversions 100%");
+}
+
+TEST(TextFormat, LeavesAFieldBlankAndALabelEmptyWithoutItsArgument) {
+  constexpr TextFormat kFormat(" =%10.3g %s|");
+  EXPECT_EQ(kFormat.Expand({1.5}), " =       1.5 |");
+  EXPECT_EQ(kFormat.Expand({std::string_view("mm"), 1.5}), " =           |");
 }
 
 }  // namespace
