@@ -16,13 +16,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.benchmark_name();
+      // CPU time, which other work on the machine disturbs least: the median
+      // of the repetitions when there are any, else the one run.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.error_occurred || !(median || run.run_type == Run::RT_Iteration)) continue;
+      const std::string name = run.run_name.str();
       const std::size_t slash = name.find('/');
       if (slash == std::string::npos) continue;
-      // CPU time, which other work on the machine disturbs least; the last
-      // repetition stands for the case.
-      times_[name.substr(slash + 1)][name.substr(0, slash)] = run.GetAdjustedCPUTime();
+      Time& time = times_[name.substr(slash + 1)][name.substr(0, slash)];
+      if (median || !time.median) time = {run.GetAdjustedCPUTime(), median};
     }
   }
 
@@ -33,13 +35,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (resonax == byContender.end()) continue;
       for (const auto& [contender, time] : byContender)
         if (contender != "Resonax")
-          std::printf("%-16s Resonax %9.1f ns, %s %9.1f ns: ratio %.2f\n", name.c_str(), resonax->second,
-                      contender.c_str(), time, resonax->second / time);
+          std::printf("%-16s Resonax %9.1f ns, %s %9.1f ns: ratio %.2f\n", name.c_str(), resonax->second.ns,
+                      contender.c_str(), time.ns, resonax->second.ns / time.ns);
     }
   }
 
  private:
-  std::map<std::string, std::map<std::string, double>> times_;  // case -> contender -> ns
+  struct Time {
+    double ns = 0.0;
+    bool median = false;
+  };
+  std::map<std::string, std::map<std::string, Time>> times_;  // case -> contender -> time
 };
 
 }  // namespace
