@@ -65,8 +65,9 @@ const char* Symbol(calc::UnitId unit) { return calc::UnitSymbol(unit); }
 
 // The baseline: the validation chain with strtod, the core's numbers, the
 // result texts with snprintf (the texts' numbers are in the C locale, which
-// the benchmark never leaves).
-CalculationOutcome StrtodSnprintfResponse(const ResponseRequest& request) {
+// the benchmark never leaves). Never inlined: like CalculateResponse, a call
+// of its own, which bench/core_instructions counts.
+[[gnu::noinline]] CalculationOutcome StrtodSnprintfResponse(const ResponseRequest& request) {
   CalculationOutcome outcome;
   calc::ValidatedInputs inputs;
   const bool force = request.excitation == calc::ExcitationKind::AppliedForce;
