@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   calc::testing::G3Check check;
   calc::testing::RandomBitPatterns(seed, count, check);
   calc::testing::RandomDecimals(seed, count, check);
-  calc::testing::RoundingBoundaries(check);
+  calc::testing::RoundingBoundaries(calc::testing::kLeastDecade, calc::testing::kGreatestDecade, check);
   calc::testing::SpecialValues(check);
   std::printf("%ld doubles checked, %ld disagree with printf\n", check.checked, check.mismatches);
   if (check.mismatches != 0) std::printf("first: %s\n", check.firstMismatch.c_str());

@@ -107,12 +107,17 @@ void Around(double x, int ulps, Check& check) {
   }
 }
 
-// Every rounding boundary of three digits in every decade, (d + 0.5) 10^e,
-// with its neighbours.
+// The decades that hold the doubles: 1e-324 (the least subnormal is 4.9e-324)
+// to 1e308.
+inline constexpr int kLeastDecade = -324;
+inline constexpr int kGreatestDecade = 308;
+
+// Every rounding boundary of three digits, (d + 0.5) 10^(e-2) for d in
+// 100..999, in the decades e of [from, to], with its neighbours.
 template <class Check>
-void RoundingBoundaries(Check& check) {
-  for (int e = -327; e <= 306; ++e)
-    for (long long d = 1000; d < 10000; d += 10) Around(Decimal(d + 5, e - 1), 1, check);
+void RoundingBoundaries(int from, int to, Check& check) {
+  for (int e = from; e <= to; ++e)
+    for (long long d = 1000; d < 10000; d += 10) Around(Decimal(d + 5, e - 3), 1, check);
 }
 
 // Every power of ten and of two with its neighbours; the decades' ends where

@@ -66,9 +66,16 @@ TEST(WriteG3, AgreesWithPrintfOnShortDecimals) {
   EXPECT_EQ(check.mismatches, 0) << check.firstMismatch;
 }
 
-TEST(WriteG3, AgreesWithPrintfAtEveryRoundingBoundary) {
+// In two halves, which the test command runs side by side.
+TEST(WriteG3, AgreesWithPrintfAtEveryRoundingBoundaryBelowOne) {
   testing::G3Check check;
-  testing::RoundingBoundaries(check);
+  testing::RoundingBoundaries(testing::kLeastDecade, -1, check);
+  EXPECT_EQ(check.mismatches, 0) << check.firstMismatch;
+}
+
+TEST(WriteG3, AgreesWithPrintfAtEveryRoundingBoundaryFromOne) {
+  testing::G3Check check;
+  testing::RoundingBoundaries(0, testing::kGreatestDecade, check);
   EXPECT_EQ(check.mismatches, 0) << check.firstMismatch;
 }
 

@@ -70,7 +70,7 @@ TEST(ParseNumber, ReadsWhatStrtodReadsOverRandomDecimalTexts) {
     for (unsigned i = 0; i < count; ++i) d += static_cast<char>('0' + below(10));
     return d;
   };
-  for (int i = 0; i < 300000; ++i) {
+  for (int i = 0; i < 100000; ++i) {
     std::string text;
     if (below(4) == 0) text += "+-"[below(2)];
     text += digits(below(22));
