@@ -64,9 +64,9 @@ AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, con
 ResponseReport FormatAppliedForceReport(const AppliedForceValues& v) {
   // Each text made in its place in the report.
   return {.phaseText = kPhaseText.Expand({v.phaseRadians, v.phaseDegrees}),
-          .responseText = kResponseText.Expand({v.displacement, UnitSymbol(v.units.displacement), v.velocity,
-                                                UnitSymbol(v.units.velocity), v.acceleration,
-                                                UnitSymbol(v.units.acceleration)}),
+          .responseText =
+              kResponseText.Expand({v.displacement, UnitSymbol(v.units.displacement), v.velocity,
+                                    UnitSymbol(v.units.velocity), v.acceleration, UnitSymbol(v.units.acceleration)}),
           .magnitudeText = kMagnitudeText.Expand({v.transferMagnitude}),
           .hasForceRatio = true,
           .forceRatioText = kForceRatioText.Expand({v.forceRatio})};

@@ -18,9 +18,9 @@ constexpr TextFormat kMagnitudeText(kBaseExcitationMagnitudeFormat);
 ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& v) {
   // Each text made in its place in the report.
   return {.phaseText = kPhaseText.Expand({v.phaseRadians, v.phaseDegrees}),
-          .responseText = kResponseText.Expand({v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
-                                                UnitSymbol(v.units.velocity), v.displacement,
-                                                UnitSymbol(v.units.displacement)}),
+          .responseText =
+              kResponseText.Expand({v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
+                                    UnitSymbol(v.units.velocity), v.displacement, UnitSymbol(v.units.displacement)}),
           .magnitudeText = kMagnitudeText.Expand({v.transmissibility}),
           .hasForceRatio = false,
           .forceRatioText = {}};

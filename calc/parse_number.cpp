@@ -23,7 +23,7 @@ locale_t CLocale() {
 // The decimal number at the start of a text, by the grammar of ParseNumber,
 // with its digits read as far as a 64-bit integer holds them exactly.
 struct DecimalPrefix {
-  std::size_t length = 0;    // 0: no number
+  std::size_t length = 0;  // 0: no number
   bool negative = false;
   std::uint64_t digits = 0;  // the mantissa's digits without the point
   int significant = 0;       // how many digits from the first nonzero one

@@ -127,8 +127,8 @@ template <class Check>
 void SpecialValues(Check& check) {
   for (int e = -324; e <= 308; ++e) Around(Decimal(1, e), 2, check);
   for (int e = -1074; e <= 1023; ++e) Around(std::ldexp(1.0, e), 2, check);
-  for (double x : {9.995e-5, 9.9949999999999e-5, 0.0001, 999.5, 999.49999999999, 1e15, 1e3, 1e-4, 1e-5, 0.5, 1.5,
-                   2.5, 0.125, 1.125, 0.0125, DBL_MIN, DBL_MAX, DBL_TRUE_MIN, DBL_EPSILON})
+  for (double x : {9.995e-5, 9.9949999999999e-5, 0.0001, 999.5, 999.49999999999, 1e15, 1e3, 1e-4, 1e-5, 0.5, 1.5, 2.5,
+                   0.125, 1.125, 0.0125, DBL_MIN, DBL_MAX, DBL_TRUE_MIN, DBL_EPSILON})
     for (double sign : {1.0, -1.0}) Around(sign * x, 2, check);
   for (double x : {0.0, -0.0, HUGE_VAL, -HUGE_VAL, std::nan(""), -std::nan("")}) check(x);
 }

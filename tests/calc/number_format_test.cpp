@@ -97,9 +97,9 @@ TEST(FormatG3, IgnoresTheProcessLocale) {
 
 TEST(TextFormat, ExpandsNumbersAndLabelsInOrder) {
   constexpr TextFormat kNumbersAndLabels("%s =%10.3g %s \r\n =%10.3g%s");
-  EXPECT_EQ(kNumbersAndLabels.Expand({std::string_view("x"), 0.5, std::string_view("mm"), -2e-300,
-                                      std::string_view("")}),
-            "x =       0.5 mm \r\n =   -2e-300");
+  EXPECT_EQ(
+      kNumbersAndLabels.Expand({std::string_view("x"), 0.5, std::string_view("mm"), -2e-300, std::string_view("")}),
+      "x =       0.5 mm \r\n =   -2e-300");
   EXPECT_EQ(TextFormat("no conversions 100%").Expand({}), "no conversions 100%");
 }
 
