@@ -7,17 +7,16 @@
 #include "calc/constants.h"
 #include "calc/number_format.h"
 #include "calc/parse_number.h"
+#include "calc/result_formats.h"
 #include "calc/sdof_terms.h"
 
 namespace calc {
 namespace {
 
-constexpr std::string_view kPhaseFormat =
-    "Phase Angle \r\n (Displacement lags Force)\r\n\r\n =%10.3g rad \r\n =%10.3g deg";
-constexpr std::string_view kResponseFormat =
-    "Response \r\n\r\n Displacement =\t%10.3g %s \r\n Velocity =\t%10.3g %s \r\n Acceleration =\t%10.3g %s";
-constexpr std::string_view kMagnitudeFormat = "Transfer Magnitude kx/F \r\n\r\n =%10.3g ";
-constexpr std::string_view kForceRatioFormat = "Transmitted Force Ratio  Ft/F \r\n = %10.3g ";
+constexpr TextFormat kPhaseText(kAppliedForcePhaseFormat);
+constexpr TextFormat kResponseText(kAppliedForceResponseFormat);
+constexpr TextFormat kMagnitudeText(kAppliedForceMagnitudeFormat);
+constexpr TextFormat kForceRatioText(kForceRatioFormat);
 
 }  // namespace
 
@@ -30,48 +29,47 @@ AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, con
   AppliedForceValues out;
   const UnitEntry& forceUnit = UnitAt(kForceUnits, request.amplitudeUnit);
   const UnitEntry& massUnit = UnitAt(kMassUnits, request.massUnit);
-  const double rho = derived.frequencyRatio;
   const double omega = derived.excitationOmega;
 
   double force = inputs.amplitude;
   if (forceUnit.unit == UnitId::PoundForce) force = inputs.amplitude / kPoundsForcePerNewton;
 
-  const double twoZetaRho = TwoZetaRho(derived);
-  out.transferMagnitude = 1.0 / std::sqrt(Square(twoZetaRho) + Square(1.0 - Square(rho)));
-  out.phaseRadians = std::atan2(twoZetaRho, 1.0 - Square(rho));
+  const FrequencyTerms terms = ComputeFrequencyTerms(derived);
+  out.transferMagnitude = 1.0 / std::sqrt(terms.twoZetaRhoSquared + terms.detuningSquared);
+  out.phaseRadians = std::atan2(terms.twoZetaRho, 1.0 - terms.rhoSquared);
   out.phaseDegrees = Degrees(out.phaseRadians);
 
   double mass = ParseNumber(request.massText);
   const double omegaN = kTwoPi * inputs.naturalFrequency;
   const double h = out.transferMagnitude;
+  const double omegaNSquared = Square(omegaN);
 
   if (massUnit.system == UnitSystem::Imperial) {
     force = force * kPoundsForcePerNewton;
     if (massUnit.unit == UnitId::PoundMass) mass = mass / kPoundsMassPerSlug;
-    out.displacement = ((h * force) / (Square(omegaN) * mass)) * kInchesPerFoot;
+    out.displacement = ((h * force) / (omegaNSquared * mass)) * kInchesPerFoot;
     out.velocity = out.displacement * omega;
     out.acceleration = (out.velocity * omega) / kInchesPerSec2PerG;
   } else {
-    out.displacement = ((h * force) / (Square(omegaN) * mass)) * kMillimetresPerMetre;
+    out.displacement = ((h * force) / (omegaNSquared * mass)) * kMillimetresPerMetre;
     out.velocity = (out.displacement * omega) / kMillimetresPerMetre;
     out.acceleration = out.velocity * omega;
   }
   out.units = AppliedForceUnits(request);
 
-  out.forceRatio = Transmissibility(derived);
+  out.forceRatio = Transmissibility(terms);
   return out;
 }
 
 ResponseReport FormatAppliedForceReport(const AppliedForceValues& v) {
-  ResponseReport report;
-  report.phaseText = FormatText(kPhaseFormat, {v.phaseRadians, v.phaseDegrees});
-  report.responseText =
-      FormatText(kResponseFormat, {v.displacement, UnitSymbol(v.units.displacement), v.velocity,
-                                   UnitSymbol(v.units.velocity), v.acceleration, UnitSymbol(v.units.acceleration)});
-  report.magnitudeText = FormatText(kMagnitudeFormat, {v.transferMagnitude});
-  report.forceRatioText = FormatText(kForceRatioFormat, {v.forceRatio});
-  report.hasForceRatio = true;
-  return report;
+  // Each text made in its place in the report.
+  return {.phaseText = kPhaseText.Expand({v.phaseRadians, v.phaseDegrees}),
+          .responseText =
+              kResponseText.Expand({v.displacement, UnitSymbol(v.units.displacement), v.velocity,
+                                    UnitSymbol(v.units.velocity), v.acceleration, UnitSymbol(v.units.acceleration)}),
+          .magnitudeText = kMagnitudeText.Expand({v.transferMagnitude}),
+          .hasForceRatio = true,
+          .forceRatioText = kForceRatioText.Expand({v.forceRatio})};
 }
 
 ResponseReport ComputeAppliedForceResponse(const ResponseRequest& request, const ValidatedInputs& inputs,

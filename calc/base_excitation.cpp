@@ -5,26 +5,25 @@
 
 #include "calc/catalogue.h"
 #include "calc/number_format.h"
+#include "calc/result_formats.h"
 #include "calc/sdof_terms.h"
 
 namespace calc {
 namespace {
 
-constexpr std::string_view kPhaseFormat =
-    "Acceleration Phase Angle \r\n (Response lags Input)\r\n\r\n =%10.3g rad \r\n =%10.3g deg";
-constexpr std::string_view kResponseFormat =
-    "Response \r\n\r\n Acceleration =\t%10.3g %s \r\n Velocity =\t%10.3g %s \r\n Displacement =\t%10.3g %s";
-constexpr std::string_view kMagnitudeFormat = "Acceleration Transmissibility \r\nMagnitude \r\n\r\n =%10.3g ";
+constexpr TextFormat kPhaseText(kBaseExcitationPhaseFormat);
+constexpr TextFormat kResponseText(kBaseExcitationResponseFormat);
+constexpr TextFormat kMagnitudeText(kBaseExcitationMagnitudeFormat);
 
 ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& v) {
-  ResponseReport report;
-  report.phaseText = FormatText(kPhaseFormat, {v.phaseRadians, v.phaseDegrees});
-  report.responseText =
-      FormatText(kResponseFormat, {v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
-                                   UnitSymbol(v.units.velocity), v.displacement, UnitSymbol(v.units.displacement)});
-  report.magnitudeText = FormatText(kMagnitudeFormat, {v.transmissibility});
-  report.hasForceRatio = false;
-  return report;
+  // Each text made in its place in the report.
+  return {.phaseText = kPhaseText.Expand({v.phaseRadians, v.phaseDegrees}),
+          .responseText =
+              kResponseText.Expand({v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
+                                    UnitSymbol(v.units.velocity), v.displacement, UnitSymbol(v.units.displacement)}),
+          .magnitudeText = kMagnitudeText.Expand({v.transmissibility}),
+          .hasForceRatio = false,
+          .forceRatioText = {}};
 }
 
 }  // namespace
@@ -43,9 +42,10 @@ BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request,
   const double rho = derived.frequencyRatio;
   const double omega = derived.excitationOmega;
 
-  out.transmissibility = Transmissibility(derived);
+  const FrequencyTerms terms = ComputeFrequencyTerms(derived);
+  out.transmissibility = Transmissibility(terms);
   const double y = Cube(rho) * (2.0 * derived.dampingRatio);
-  const double x = Square(TwoZetaRho(derived)) + (1.0 - Square(rho));
+  const double x = terms.twoZetaRhoSquared + (1.0 - terms.rhoSquared);
   out.phaseRadians = std::atan2(y, x);
   out.phaseDegrees = Degrees(out.phaseRadians);
 

@@ -4,6 +4,8 @@
 // formats are written in.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,17 +13,75 @@
 
 namespace calc {
 
+// Every %10.3g field is exactly this wide: no value needs more than
+// "-1.23e-308", and shorter ones are padded.
+inline constexpr std::size_t kG3Width = 10;
+
 // %10.3g: three significant digits, trailing zeros and point dropped, exponent
 // form ("2.58e-06", at least two exponent digits) when the decimal exponent of
 // the rounded value is below -4 or at least 3, right-aligned in ten characters.
 // An infinity prints as "inf" or "-inf"; every NaN prints as "nan", whatever
 // its sign bit (the sign of a NaN carries no meaning for the user).
+// Writes exactly kG3Width characters at out and returns out + kG3Width.
+char* WriteG3(char* out, double value);
+
+// WriteG3 as a string.
 std::string FormatG3(double value);
 
 using FormatArgument = std::variant<double, std::string_view>;
 
-// Expands a format holding only "%10.3g" (a double argument) and "%s" (a text
-// argument); every other character is copied. Arguments are taken in order.
-std::string FormatText(std::string_view format, std::initializer_list<FormatArgument> arguments);
+// A format holding only "%10.3g" (a double argument) and "%s" (a text
+// argument), turned by the compiler into the text it gives with blank number
+// fields and empty labels, and where each conversion's value goes in it; so
+// expanding it is one allocation, a copy of that text between the labels and
+// the numbers written into their fields.
+class TextFormat {
+ public:
+  // Capacities, checked as the compiler builds a format: one that needs more
+  // does not compile.
+  static constexpr std::size_t kMaxLength = 256;  // of the text without its labels
+  static constexpr int kMaxConversions = 16;
+
+  consteval explicit TextFormat(std::string_view format) {
+    for (std::size_t i = 0; i < format.size(); ++i) {
+      const bool number = Holds(format, i, kNumber);
+      if (number || Holds(format, i, kText)) {
+        conversions_[count_++] = {length_, number};
+        if (number)
+          for (std::size_t j = 0; j < kG3Width; ++j) text_[length_++] = ' ';
+        i += (number ? kNumber.size() : kText.size()) - 1;
+      } else {  // any other character, '%' included, is copied
+        text_[length_++] = format[i];
+      }
+    }
+  }
+
+  // One argument for each conversion, in order and of its kind; a missing or
+  // mismatched one leaves its number field blank or its label empty.
+  std::string Expand(std::initializer_list<FormatArgument> arguments) const;
+
+ private:
+  static constexpr std::string_view kNumber = "%10.3g";
+  static constexpr std::string_view kText = "%s";
+
+  // Whether format holds spec at i, compared character by character: GCC's
+  // sanitizer builds cannot evaluate string_view's own search at compile time.
+  static constexpr bool Holds(std::string_view format, std::size_t i, std::string_view spec) {
+    if (format.size() - i < spec.size()) return false;
+    for (std::size_t j = 0; j < spec.size(); ++j)
+      if (format[i + j] != spec[j]) return false;
+    return true;
+  }
+
+  struct Conversion {
+    std::size_t at = 0;  // where its field or label starts in text_
+    bool number = false;
+  };
+
+  std::array<char, kMaxLength> text_{};
+  std::size_t length_ = 0;
+  std::array<Conversion, kMaxConversions> conversions_{};
+  int count_ = 0;
+};
 
 }  // namespace calc

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -19,40 +20,88 @@ locale_t CLocale() {
   return c;
 }
 
-}  // namespace
+// The decimal number at the start of a text, by the grammar of ParseNumber,
+// with its digits read as far as a 64-bit integer holds them exactly.
+struct DecimalPrefix {
+  std::size_t length = 0;  // 0: no number
+  bool negative = false;
+  std::uint64_t digits = 0;  // the mantissa's digits without the point
+  int significant = 0;       // how many digits from the first nonzero one
+  long exponent = 0;         // the value is digits * 10^exponent, when significant <= 19
+};
 
-bool IsNumberBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::size_t DecimalPrefixLength(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+// Inlined: for a short number the call and the returned record cost as much
+// as the scan.
+[[gnu::always_inline]] inline DecimalPrefix ScanDecimalPrefix(std::string_view text) {
+  DecimalPrefix p;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* c = begin;
+  if (c != end && (*c == '+' || *c == '-')) p.negative = *c++ == '-';
+  const char* const mantissa = c;
+  for (; c != end && IsDigit(*c); ++c) {
+    p.digits = p.digits * 10 + static_cast<unsigned>(*c - '0');  // wraps only past 19 digits, then unused
+    p.significant += p.significant != 0 || *c != '0';
   }
-  if (digits == 0) return 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) ++j;
-      i = j;
+  std::size_t pointLength = 0;
+  if (c != end && *c == '.') {
+    const char* const fraction = ++c;
+    for (; c != end && IsDigit(*c); ++c) {
+      p.digits = p.digits * 10 + static_cast<unsigned>(*c - '0');
+      p.significant += p.significant != 0 || *c != '0';
+    }
+    p.exponent = -(c - fraction);
+    pointLength = 1;
+  }
+  if (c - mantissa == static_cast<std::ptrdiff_t>(pointLength)) return {};  // no digit
+  if (c != end && (*c == 'e' || *c == 'E')) {
+    const char* e = c + 1;
+    bool negativeExponent = false;
+    if (e != end && (*e == '+' || *e == '-')) negativeExponent = *e++ == '-';
+    if (e != end && IsDigit(*e)) {
+      long value = 0;
+      for (; e != end && IsDigit(*e); ++e)
+        if (value < 100000) value = value * 10 + (*e - '0');  // far beyond any double either way
+      p.exponent += negativeExponent ? -value : value;
+      c = e;
     }
   }
-  return i;
+  p.length = static_cast<std::size_t>(c - begin);
+  return p;
 }
+
+// Exactly representable powers of ten.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
+std::size_t DecimalPrefixLength(std::string_view text) { return ScanDecimalPrefix(text).length; }
 
 double ParseNumber(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size() && IsNumberBlank(text[start])) ++start;
   text.remove_prefix(start);
-  const std::size_t length = DecimalPrefixLength(text);
-  if (length == 0) return 0.0;
-  const std::string_view number = text.substr(0, length);
+  const DecimalPrefix prefix = ScanDecimalPrefix(text);
+  if (prefix.length == 0) return 0.0;
+  // Digits and a power of ten that are both exact doubles give the correctly
+  // rounded value in one multiplication or division.
+  constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
+  if (prefix.significant <= 19 && prefix.digits <= kExactIntegers) {
+    const double digits = static_cast<double>(prefix.digits);
+    double value = 0.0;
+    bool exact = true;
+    if (prefix.digits == 0)
+      value = 0.0;
+    else if (prefix.exponent >= 0 && prefix.exponent <= 22)
+      value = digits * kExactPowersOfTen[prefix.exponent];
+    else if (prefix.exponent < 0 && prefix.exponent >= -22)
+      value = digits / kExactPowersOfTen[-prefix.exponent];
+    else
+      exact = false;
+    if (exact) return prefix.negative ? -value : value;
+  }
+  const std::string_view number = text.substr(0, prefix.length);
   // from_chars reads the C locale's grammar, correctly rounded, but takes no
   // '+' and leaves out-of-range magnitudes to the caller.
   const std::string_view unsigned_part = number.front() == '+' ? number.substr(1) : number;

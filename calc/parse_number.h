@@ -9,7 +9,7 @@
 namespace calc {
 
 // The white space that ParseNumber skips: blank, \t, \n, \v, \f, \r.
-bool IsNumberBlank(char c);
+inline bool IsNumberBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Length of the decimal number at the very start of text (no white space
 // skipped), by the grammar below; 0 when the text does not start with one.

@@ -6,20 +6,21 @@
 #include "calc/validation.h"
 
 namespace calc {
+namespace {
+
+ResponseReport Report(const ResponseRequest& request, const ValidatedInputs& inputs) {
+  const DerivedQuantities derived = DeriveQuantities(inputs);
+  return request.excitation == ExcitationKind::AppliedForce ? ComputeAppliedForceResponse(request, inputs, derived)
+                                                            : ComputeBaseExcitationResponse(request, inputs, derived);
+}
+
+}  // namespace
 
 CalculationOutcome CalculateResponse(const ResponseRequest& request) {
-  CalculationOutcome outcome;
   ValidationResult validation = ValidateRequest(request);
-  if (!validation.passed) {
-    outcome.errorText = std::move(validation.errorText);
-    return outcome;
-  }
-  const DerivedQuantities derived = DeriveQuantities(validation.inputs);
-  outcome.report = request.excitation == ExcitationKind::AppliedForce
-                       ? ComputeAppliedForceResponse(request, validation.inputs, derived)
-                       : ComputeBaseExcitationResponse(request, validation.inputs, derived);
-  outcome.succeeded = true;
-  return outcome;
+  if (!validation.passed) return {.succeeded = false, .errorText = std::move(validation.errorText), .report = {}};
+  // The report is built in its place in the outcome, never moved there.
+  return {.succeeded = true, .errorText = {}, .report = Report(request, validation.inputs)};
 }
 
 }  // namespace calc

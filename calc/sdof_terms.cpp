@@ -11,14 +11,18 @@ double Square(double x) { return std::pow(x, 2.0); }
 
 double Cube(double x) { return std::pow(x, 3.0); }
 
-double TwoZetaRho(const DerivedQuantities& derived) {
-  return (2.0 * derived.dampingRatio) * derived.frequencyRatio;
+FrequencyTerms ComputeFrequencyTerms(const DerivedQuantities& derived) {
+  FrequencyTerms t;
+  t.twoZetaRho = (2.0 * derived.dampingRatio) * derived.frequencyRatio;
+  t.twoZetaRhoSquared = Square(t.twoZetaRho);
+  t.rhoSquared = Square(derived.frequencyRatio);
+  t.detuningSquared = Square(1.0 - t.rhoSquared);
+  return t;
 }
 
-double Transmissibility(const DerivedQuantities& derived) {
-  const double damping = Square(TwoZetaRho(derived));
-  const double n = damping + 1.0;
-  const double d = damping + Square(1.0 - Square(derived.frequencyRatio));
+double Transmissibility(const FrequencyTerms& terms) {
+  const double n = terms.twoZetaRhoSquared + 1.0;
+  const double d = terms.twoZetaRhoSquared + terms.detuningSquared;
   return std::sqrt(n / d);
 }
 

@@ -12,13 +12,22 @@ namespace calc {
 double Square(double x);
 double Cube(double x);
 
-// 2 zeta rho = (2.0 * zeta) * rho.
-double TwoZetaRho(const DerivedQuantities& derived);
+// The terms of the frequency ratio rho and the damping ratio zeta that both
+// responses share, each pow taken once: the same doubles as taking it again
+// wherever the formulas name it.
+struct FrequencyTerms {
+  double twoZetaRho = 0.0;         // (2.0 * zeta) * rho
+  double twoZetaRhoSquared = 0.0;  // pow(2 zeta rho, 2.0)
+  double rhoSquared = 0.0;         // pow(rho, 2.0)
+  double detuningSquared = 0.0;    // pow(1.0 - rho^2, 2.0)
+};
+
+FrequencyTerms ComputeFrequencyTerms(const DerivedQuantities& derived);
 
 // sqrt(n / d), n = (2 zeta rho)^2 + 1.0, d = (2 zeta rho)^2 + (1.0 - rho^2)^2:
 // the transmitted force ratio of an applied force and the acceleration
 // transmissibility of base excitation.
-double Transmissibility(const DerivedQuantities& derived);
+double Transmissibility(const FrequencyTerms& terms);
 
 // (radians * 180.0) / pi.
 double Degrees(double radians);

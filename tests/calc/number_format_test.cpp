@@ -7,6 +7,7 @@
 
 #include "calc/number_format.h"
 #include "tests/calc/comma_locale.h"
+#include "tests/calc/g3_samples.h"
 
 namespace calc {
 namespace {
@@ -51,6 +52,39 @@ TEST(FormatG3, AgreesWithPrintfInTheCLocaleOverManyMagnitudes) {
   }
 }
 
+// The writer against printf itself over millions of doubles (calc_g3_agreement
+// runs the same samples in any number, by hand).
+TEST(WriteG3, AgreesWithPrintfOnRandomBitPatterns) {
+  testing::G3Check check;
+  testing::RandomBitPatterns(1, 500000, check);
+  EXPECT_EQ(check.mismatches, 0) << check.firstMismatch;
+}
+
+TEST(WriteG3, AgreesWithPrintfOnShortDecimals) {
+  testing::G3Check check;
+  testing::RandomDecimals(1, 500000, check);
+  EXPECT_EQ(check.mismatches, 0) << check.firstMismatch;
+}
+
+// In two halves, which the test command runs side by side.
+TEST(WriteG3, AgreesWithPrintfAtEveryRoundingBoundaryBelowOne) {
+  testing::G3Check check;
+  testing::RoundingBoundaries(testing::kLeastDecade, -1, check);
+  EXPECT_EQ(check.mismatches, 0) << check.firstMismatch;
+}
+
+TEST(WriteG3, AgreesWithPrintfAtEveryRoundingBoundaryFromOne) {
+  testing::G3Check check;
+  testing::RoundingBoundaries(0, testing::kGreatestDecade, check);
+  EXPECT_EQ(check.mismatches, 0) << check.firstMismatch;
+}
+
+TEST(WriteG3, AgreesWithPrintfOnPowersLimitsAndNonFiniteValues) {
+  testing::G3Check check;
+  testing::SpecialValues(check);
+  EXPECT_EQ(check.mismatches, 0) << check.firstMismatch;
+}
+
 TEST(FormatG3, IgnoresTheProcessLocale) {
   testing::CommaLocale comma;
   ASSERT_TRUE(comma.active()) << "de_DE.UTF-8 is not installed (scripts/install-deps generates it)";
@@ -61,10 +95,18 @@ TEST(FormatG3, IgnoresTheProcessLocale) {
   EXPECT_EQ(FormatG3(2.58e-06), "  2.58e-06");
 }
 
-TEST(FormatText, ExpandsNumbersAndLabelsInOrder) {
-  EXPECT_EQ(FormatText(" =%10.3g %s \r\n =%10.3g", {0.5, std::string_view("mm"), 2.0}),
-            " =       0.5 mm \r\n =         2");
-  EXPECT_EQ(FormatText("no conversions 100%", {}), "no conversions 100%");
+TEST(TextFormat, ExpandsNumbersAndLabelsInOrder) {
+  constexpr TextFormat kNumbersAndLabels("%s =%10.3g %s \r\n =%10.3g%s");
+  EXPECT_EQ(
+      kNumbersAndLabels.Expand({std::string_view("x"), 0.5, std::string_view("mm"), -2e-300, std::string_view("")}),
+      "x =       0.5 mm \r\n =   -2e-300");
+  EXPECT_EQ(TextFormat("no conversions 100%").Expand({}), "no conversions 100%");
+}
+
+TEST(TextFormat, LeavesAFieldBlankAndALabelEmptyWithoutItsArgument) {
+  constexpr TextFormat kFormat(" =%10.3g %s|");
+  EXPECT_EQ(kFormat.Expand({1.5}), " =       1.5 |");
+  EXPECT_EQ(kFormat.Expand({std::string_view("mm"), 1.5}), " =           |");
 }
 
 }  // namespace

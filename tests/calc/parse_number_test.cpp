@@ -3,7 +3,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "calc/parse_number.h"
 #include "tests/calc/comma_locale.h"
@@ -54,6 +59,33 @@ INSTANTIATE_TEST_SUITE_P(
         // Correct rounding of long mantissas.
         ParseCase{"3.14159265358979323846264338327950288", 3.141592653589793},
         ParseCase{"141.4213562", 141.4213562}));
+
+// Short decimals take the one-operation path and the others from_chars; both
+// must be strtod's double, bit for bit, over every shape the grammar allows.
+TEST(ParseNumber, ReadsWhatStrtodReadsOverRandomDecimalTexts) {
+  std::mt19937_64 random(13);
+  auto below = [&](unsigned n) { return static_cast<unsigned>(random() % n); };
+  auto digits = [&](unsigned count) {
+    std::string d;
+    for (unsigned i = 0; i < count; ++i) d += static_cast<char>('0' + below(10));
+    return d;
+  };
+  for (int i = 0; i < 100000; ++i) {
+    std::string text;
+    if (below(4) == 0) text += "+-"[below(2)];
+    text += digits(below(22));
+    if (below(2) != 0) text += '.' + digits(below(22));
+    if (below(2) != 0) {
+      text += "eE"[below(2)];
+      if (below(2) != 0) text += "+-"[below(2)];
+      text += digits(below(2) != 0 ? 1 + below(2) : below(5));
+    }
+    if (below(4) == 0) text += "z1";  // trailing text (not "x": "0x1" is hexadecimal to strtod)
+    const double expected = std::strtod(text.c_str(), nullptr);
+    const double got = ParseNumber(text);
+    ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << '"' << text << "\": " << got << ", strtod " << expected;
+  }
+}
 
 TEST(ParseNumber, IgnoresTheProcessLocale) {
   testing::CommaLocale comma;
