@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The NumPy side of bench/sweep_vs_numpy: the columns of
 `resonax-calc sweep force --q 10 --fn 10 --force 1 --mass 1 --from 1 --to 100
 --points N` (newtons, kilograms), computed with the same formulas and written

@@ -13,11 +13,11 @@ struct AppliedForceValues {
   double transferMagnitude = 0.0;  // H = kx/F
   double phaseRadians = 0.0;       // displacement lags force
   double phaseDegrees = 0.0;
-  double displacement = 0.0;       // x
-  double velocity = 0.0;           // v
-  double acceleration = 0.0;       // a
-  double forceRatio = 0.0;         // T = Ft/F
-  ResponseUnits units{};           // those of the mass unit's system
+  double displacement = 0.0;  // x
+  double velocity = 0.0;      // v
+  double acceleration = 0.0;  // a
+  double forceRatio = 0.0;    // T = Ft/F
+  ResponseUnits units{};      // those of the mass unit's system
 };
 
 // The units of the response: those of the mass unit's system.

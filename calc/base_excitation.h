@@ -13,10 +13,10 @@ struct BaseExcitationValues {
   double transmissibility = 0.0;  // T
   double phaseRadians = 0.0;      // response acceleration lags input
   double phaseDegrees = 0.0;
-  double acceleration = 0.0;      // A
-  double velocity = 0.0;          // V
-  double displacement = 0.0;      // D
-  ResponseUnits units{};          // the input's unit and its system's
+  double acceleration = 0.0;  // A
+  double velocity = 0.0;      // V
+  double displacement = 0.0;  // D
+  ResponseUnits units{};      // the input's unit and its system's
 };
 
 // The units of the response: the acceleration in the input's unit, velocity

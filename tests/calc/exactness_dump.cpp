@@ -55,8 +55,7 @@ int main() {
             request.amplitudeUnit = accelUnit.index;
             const BaseExcitationValues b = ComputeBaseExcitationValues(request, v.inputs, d);
             std::printf("B %s %s %s %s %d:", q, fn, f, amplitude, accelUnit.index);
-            PrintBits({b.transmissibility, b.phaseRadians, b.phaseDegrees, b.acceleration, b.velocity,
-                       b.displacement});
+            PrintBits({b.transmissibility, b.phaseRadians, b.phaseDegrees, b.acceleration, b.velocity, b.displacement});
           }
         }
   return 0;
