@@ -64,12 +64,13 @@ class TextFormat {
   static constexpr std::string_view kNumber = "%10.3g";
   static constexpr std::string_view kText = "%s";
 
-  // Whether format holds spec at i, compared character by character: GCC's
-  // sanitizer builds cannot evaluate string_view's own search at compile time.
-  static constexpr bool Holds(std::string_view format, std::size_t i, std::string_view spec) {
-    if (format.size() - i < spec.size()) return false;
-    for (std::size_t j = 0; j < spec.size(); ++j)
-      if (format[i + j] != spec[j]) return false;
+  // Whether format holds the conversion at i, compared character by character:
+  // GCC's sanitizer builds cannot evaluate string_view's own search at compile
+  // time.
+  static constexpr bool Holds(std::string_view format, std::size_t i, std::string_view conversion) {
+    if (format.size() - i < conversion.size()) return false;
+    for (std::size_t j = 0; j < conversion.size(); ++j)
+      if (format[i + j] != conversion[j]) return false;
     return true;
   }
 
