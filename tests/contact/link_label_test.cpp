@@ -197,6 +197,11 @@ void LinkLabelTest::init() {
   Desktop().Standard();
   QTRY_COMPARE(ClassDefault(".htm"), QStringLiteral("fake-browser.desktop"));
   QTRY_COMPARE(ClassDefault("fake-browser.desktop\\shell\\open\\command"), Desktop().Path("bin/fake-browser") + " %1");
+  // The applications a shape writes are gone for the desktop too, so that the
+  // next shape's are read anew and not from the folder as an earlier one left it.
+  for (const char* id : {"other-browser.desktop", "broken-browser.desktop", "files-viewer.desktop"}) {
+    QTRY_VERIFY(ClassDefault((std::string(id) + "\\shell\\open\\command").c_str()).isNull());
+  }
 }
 
 void LinkLabelTest::fitting_data() {
