@@ -26,9 +26,15 @@ ResponseUnits AppliedForceUnits(const ResponseRequest& request) {
 
 AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, const ValidatedInputs& inputs,
                                              const DerivedQuantities& derived) {
+  return ComputeAppliedForceValues(request.amplitudeUnit, request.massUnit, ParseNumber(request.massText), inputs,
+                                   derived);
+}
+
+AppliedForceValues ComputeAppliedForceValues(int forceUnitIndex, int massUnitIndex, double mass,
+                                             const ValidatedInputs& inputs, const DerivedQuantities& derived) {
   AppliedForceValues out;
-  const UnitEntry& forceUnit = UnitAt(kForceUnits, request.amplitudeUnit);
-  const UnitEntry& massUnit = UnitAt(kMassUnits, request.massUnit);
+  const UnitEntry& forceUnit = UnitAt(kForceUnits, forceUnitIndex);
+  const UnitEntry& massUnit = UnitAt(kMassUnits, massUnitIndex);
   const double omega = derived.excitationOmega;
 
   double force = inputs.amplitude;
@@ -39,7 +45,6 @@ AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, con
   out.phaseRadians = std::atan2(terms.twoZetaRho, 1.0 - terms.rhoSquared);
   out.phaseDegrees = Degrees(out.phaseRadians);
 
-  double mass = ParseNumber(request.massText);
   const double omegaN = kTwoPi * inputs.naturalFrequency;
   const double h = out.transferMagnitude;
   const double omegaNSquared = Square(omegaN);
@@ -55,7 +60,7 @@ AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, con
     out.velocity = (out.displacement * omega) / kMillimetresPerMetre;
     out.acceleration = out.velocity * omega;
   }
-  out.units = AppliedForceUnits(request);
+  out.units = SystemResponseUnits(massUnit.system);
 
   out.forceRatio = Transmissibility(terms);
   return out;

@@ -23,7 +23,13 @@ struct AppliedForceValues {
 // The units of the response: those of the mass unit's system.
 ResponseUnits AppliedForceUnits(const ResponseRequest& request);
 
+// With the mass read from the request's text.
 AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, const ValidatedInputs& inputs,
+                                             const DerivedQuantities& derived);
+
+// With the mass already a number (in the mass unit), the units as list indices:
+// for front ends that compute many points of one system.
+AppliedForceValues ComputeAppliedForceValues(int forceUnit, int massUnit, double mass, const ValidatedInputs& inputs,
                                              const DerivedQuantities& derived);
 
 ResponseReport FormatAppliedForceReport(const AppliedForceValues& values);

@@ -28,8 +28,10 @@ ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& v) {
 
 }  // namespace
 
-ResponseUnits BaseExcitationUnits(const ResponseRequest& request) {
-  const UnitEntry& accelUnit = UnitAt(kAccelUnits, request.amplitudeUnit);
+ResponseUnits BaseExcitationUnits(const ResponseRequest& request) { return BaseExcitationUnits(request.amplitudeUnit); }
+
+ResponseUnits BaseExcitationUnits(int accelUnitIndex) {
+  const UnitEntry& accelUnit = UnitAt(kAccelUnits, accelUnitIndex);
   ResponseUnits units = SystemResponseUnits(accelUnit.system);
   units.acceleration = accelUnit.unit;
   return units;
@@ -37,8 +39,13 @@ ResponseUnits BaseExcitationUnits(const ResponseRequest& request) {
 
 BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request, const ValidatedInputs& inputs,
                                                  const DerivedQuantities& derived) {
+  return ComputeBaseExcitationValues(request.amplitudeUnit, inputs, derived);
+}
+
+BaseExcitationValues ComputeBaseExcitationValues(int accelUnitIndex, const ValidatedInputs& inputs,
+                                                 const DerivedQuantities& derived) {
   BaseExcitationValues out;
-  const UnitEntry& accelUnit = UnitAt(kAccelUnits, request.amplitudeUnit);
+  const UnitEntry& accelUnit = UnitAt(kAccelUnits, accelUnitIndex);
   const double rho = derived.frequencyRatio;
   const double omega = derived.excitationOmega;
 
@@ -69,7 +76,7 @@ BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request,
       out.displacement = out.velocity / omega;
       break;
   }
-  out.units = BaseExcitationUnits(request);
+  out.units = BaseExcitationUnits(accelUnitIndex);
   return out;
 }
 

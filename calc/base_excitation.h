@@ -22,8 +22,13 @@ struct BaseExcitationValues {
 // The units of the response: the acceleration in the input's unit, velocity
 // and displacement in the units of its system.
 ResponseUnits BaseExcitationUnits(const ResponseRequest& request);
+ResponseUnits BaseExcitationUnits(int accelUnit);
 
 BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request, const ValidatedInputs& inputs,
+                                                 const DerivedQuantities& derived);
+
+// With the acceleration unit as its list index.
+BaseExcitationValues ComputeBaseExcitationValues(int accelUnit, const ValidatedInputs& inputs,
                                                  const DerivedQuantities& derived);
 
 // ComputeBaseExcitationValues, then the report of those numbers: three texts,

@@ -27,20 +27,27 @@ struct Check {
   const char* message;
 };
 
-}  // namespace
+// The chain, in the order the checks are made.
+struct Chain {
+  Check checks[4];
+};
 
-ValidationResult ValidateRequest(const ResponseRequest& request) {
-  const Check chain[] = {
+Chain ChainFor(ExcitationKind excitation) {
+  return {{
       {&ResponseRequest::qText, &ValidatedInputs::q, kMinimumQ, kQMessage},
       {&ResponseRequest::naturalFrequencyText, &ValidatedInputs::naturalFrequency, kMinimumPositive,
        kNaturalFrequencyMessage},
       {&ResponseRequest::excitationFrequencyText, &ValidatedInputs::excitationFrequency, kMinimumPositive,
        kExcitationFrequencyMessage},
-      {&ResponseRequest::amplitudeText, &ValidatedInputs::amplitude, kMinimumPositive,
-       AmplitudeMessage(request.excitation)},
-  };
+      {&ResponseRequest::amplitudeText, &ValidatedInputs::amplitude, kMinimumPositive, AmplitudeMessage(excitation)},
+  }};
+}
+
+}  // namespace
+
+ValidationResult ValidateRequest(const ResponseRequest& request) {
   ValidationResult result;
-  for (const Check& check : chain) {
+  for (const Check& check : ChainFor(request.excitation).checks) {
     double& value = result.inputs.*check.value;
     value = ParseNumber(request.*check.text);
     if (!AtLeast(value, check.threshold)) {
@@ -50,6 +57,12 @@ ValidationResult ValidateRequest(const ResponseRequest& request) {
   }
   result.passed = true;
   return result;
+}
+
+const char* FirstFailedCheck(ExcitationKind excitation, const ValidatedInputs& numbers) {
+  for (const Check& check : ChainFor(excitation).checks)
+    if (!AtLeast(numbers.*check.value, check.threshold)) return check.message;
+  return nullptr;
 }
 
 DerivedQuantities DeriveQuantities(const ValidatedInputs& inputs) {

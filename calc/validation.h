@@ -24,6 +24,10 @@ struct ValidationResult {
 // text is parsed only once every earlier check has passed. A NaN fails.
 ValidationResult ValidateRequest(const ResponseRequest& request);
 
+// The same chain over numbers already read: the first failing check's
+// message, or nullptr when all four pass.
+const char* FirstFailedCheck(ExcitationKind excitation, const ValidatedInputs& numbers);
+
 // rho = f / fn; omega = 2pi * f; zeta = 1.0 / (2.0 * Q).
 DerivedQuantities DeriveQuantities(const ValidatedInputs& inputs);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "calc/parse_number.h"
 #include "calc/response.h"
 #include "calc/validation.h"
 #include "tests/support/request_builder.h"
@@ -35,6 +36,20 @@ TEST_P(ValidationChain, ReportsTheFirstFailureOnly) {
     EXPECT_EQ(outcome.errorText, c.message);
     EXPECT_EQ(outcome.report.phaseText, "");
   }
+}
+
+// The chain over numbers already read gives the same verdict as over the
+// texts, given what each text reads as.
+TEST_P(ValidationChain, NumbersGiveTheSameFirstFailure) {
+  const ValidationCase& c = GetParam();
+  const ResponseRequest& r = c.request;
+  const ValidatedInputs numbers{ParseNumber(r.qText), ParseNumber(r.naturalFrequencyText),
+                                ParseNumber(r.excitationFrequencyText), ParseNumber(r.amplitudeText)};
+  const char* failed = FirstFailedCheck(r.excitation, numbers);
+  if (c.message == kPasses)
+    EXPECT_EQ(failed, nullptr) << failed;
+  else
+    EXPECT_STREQ(failed, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
