@@ -44,6 +44,20 @@ class FixedHeightDelegate : public QStyledItemDelegate {
 
 DialogWindow::DialogWindow(QWidget* owner) : QDialog(owner) {}
 
+void DialogWindow::AllowMaximizing() {
+  if (m_fixedSize.isValid() || minimumSize() != maximumSize()) return;
+  m_fixedSize = minimumSize();
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void DialogWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && m_fixedSize.isValid() && !(windowState() & Qt::WindowMaximized)) {
+    setFixedSize(m_fixedSize);
+    m_fixedSize = QSize();
+  }
+  QDialog::changeEvent(event);
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     SendCommand(this, IDCANCEL);
