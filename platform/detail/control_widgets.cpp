@@ -50,12 +50,22 @@ void DialogWindow::AllowMaximizing() {
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+void DialogWindow::FixSizeOnceRestored() {
+  // Only once the window has its size back: fixing it earlier would resize
+  // it where it is, while the window manager puts it back where it was.
+  if (!m_fixedSize.isValid() || (windowState() & Qt::WindowMaximized) || size() != m_fixedSize) return;
+  setMaximumSize(m_fixedSize);
+  m_fixedSize = QSize();
+}
+
 void DialogWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && m_fixedSize.isValid() && !(windowState() & Qt::WindowMaximized)) {
-    setFixedSize(m_fixedSize);
-    m_fixedSize = QSize();
-  }
+  if (event->type() == QEvent::WindowStateChange) FixSizeOnceRestored();
   QDialog::changeEvent(event);
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+  FixSizeOnceRestored();
+  QDialog::resizeEvent(event);
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {

@@ -26,12 +26,14 @@ class DialogWindow : public QDialog {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // Painting is the window's WM_PAINT.
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void FixSizeOnceRestored();
   QSize m_fixedSize;  // while lifted
 };
 

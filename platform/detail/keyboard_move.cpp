@@ -8,14 +8,19 @@ namespace platform::detail {
 namespace {
 
 constexpr int kStep = 8;  // pixels an arrow key moves the window
+constexpr const char* kName = "KeyboardMove";
 
 }  // namespace
 
 void KeyboardMove::Start(QWidget* window) {
-  if (window->findChild<KeyboardMove*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) new KeyboardMove(window);
+  // Found by name: the class has no meta-object of its own for a cast.
+  if (window->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly) == nullptr) {
+    new KeyboardMove(window);
+  }
 }
 
 KeyboardMove::KeyboardMove(QWidget* window) : QObject(window), m_window(window), m_start(window->pos()) {
+  setObjectName(QLatin1String(kName));
   window->installEventFilter(this);
   window->grabKeyboard();
 }
