@@ -31,8 +31,8 @@ xcb_connection_t* Connection() {
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   const ReplyPointer<xcb_intern_atom_reply_t> reply(
-      xcb_intern_atom_reply(connection,
-                            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+                            nullptr),
       &std::free);
   return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -97,8 +97,8 @@ void RequestDeiconify(QWidget* window) {
 void RequestMaximized(QWidget* window, bool maximized) {
   xcb_connection_t* connection = Connection();
   SendToManager(window, "_NET_WM_STATE",
-                       {maximized ? kStateAdd : kStateRemove, Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                        Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"), kNormalApplication});
+                {maximized ? kStateAdd : kStateRemove, Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                 Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"), kNormalApplication});
 }
 
 void RequestKeyboardMove(QWidget* window) {

@@ -22,8 +22,8 @@ struct PlatformEntry {
   bool inEveryMenu;
 };
 constexpr PlatformEntry kPlatformEntries[] = {
-    {SC_RESTORE, "&Restore", false},   {SC_MOVE, "&Move", true}, {SC_SIZE, "&Size", false},
-    {SC_MINIMIZE, "Mi&nimize", false}, {SC_MAXIMIZE, "Ma&ximize", false}, {0, nullptr, false},
+    {SC_RESTORE, "&Restore", false},    {SC_MOVE, "&Move", true},          {SC_SIZE, "&Size", false},
+    {SC_MINIMIZE, "Mi&nimize", false},  {SC_MAXIMIZE, "Ma&ximize", false}, {0, nullptr, false},
     {SC_CLOSE, "&Close\tAlt+F4", true},
 };
 

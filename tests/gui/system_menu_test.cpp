@@ -317,8 +317,8 @@ void SystemMenuTest::maximizedFormFillsTheScreenAndIsFixedAgainWhenRestored() {
     {
       PopupMenuDriver menus(Qt::Key_R);  // &Restore
       Open(window, Opening::AltSpace);
-      QCOMPARE(menus.entries.mid(0, 5), (QStringList{"&Restore", "&Move [grayed]", "&Size [grayed]", "Mi&nimize",
-                                                     "Ma&ximize [grayed]"}));
+      QCOMPARE(menus.entries.mid(0, 5),
+               (QStringList{"&Restore", "&Move [grayed]", "&Size [grayed]", "Mi&nimize", "Ma&ximize [grayed]"}));
       QTRY_VERIFY(!window->isMaximized());
     }
     QTRY_COMPARE(window->geometry(), normal);
