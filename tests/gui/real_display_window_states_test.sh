@@ -32,6 +32,13 @@ choose() {
   wait_until_unmapped "$popup" || fail "the window menu did not close after $*"
 }
 
+# Chooses Move in the window's menu; a window manager's keyboard move has
+# begun once the manager has taken the keyboard.
+start_move() {
+  choose m
+  [ -z "$manager" ] || wait_for_event "grab $1" || fail "the window manager did not start moving $1"
+}
+
 # Gives the window the focus where no window manager does, and waits for it.
 focus() {
   [ -n "$manager" ] || xdotool windowfocus --sync "$1"
@@ -77,10 +84,10 @@ else
 fi
 
 read -r x y _ <<<"${window_geometry[$form]}"
-choose m  # Move
+start_move "$form"
 xdotool key Right Right Down Return
 wait_for_geometry "$form" "$((x + 16)) $((y + 8)) 1020 602" || fail "the arrow keys did not move the form"
-choose m
+start_move "$form"
 xdotool key Left Up
 wait_for_geometry "$form" "$((x + 8)) $y 1020 602" || fail "the arrow keys did not move the form"
 xdotool key Escape
@@ -93,7 +100,7 @@ xprop -id "$about" WM_TRANSIENT_FOR | grep -q "window id # $form\$" || fail "the
 xprop -id "$about" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' || fail "the About window is no dialog"
 wait_for_state "$about" '*_NET_WM_STATE_SKIP_TASKBAR*' || fail "the About window would have a task-bar button"
 read -r x y width height <<<"${window_geometry[$about]}"
-choose m  # its own menu's Move
+start_move "$about"  # its own menu's Move
 xdotool key Down Return
 wait_for_geometry "$about" "$x $((y + 8)) $width $height" || fail "the About window did not move"
 choose c  # its own menu's Close

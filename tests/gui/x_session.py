@@ -6,6 +6,7 @@ windows do, as the X server tells it: nothing is polled.
   map 0x400006 Title      a window of the program was mapped (its WM_NAME)
   unmap 0x400006          it was unmapped or destroyed
   focus 0x400006          a mapped window of the program received the focus
+  grab 0x400006           a grab (a window manager's move) took its keyboard
   state 0x400006 Iconic _NET_WM_STATE_HIDDEN,...
                           its WM_STATE (- for none) and _NET_WM_STATE changed
   geometry 0x400006 120 171 1020 602
@@ -73,8 +74,10 @@ class Session:
             viewable = window.get_attributes().map_state == X.IsViewable
         except Exception:  # the window went away meanwhile
             return
-        if viewable:  # mapped before the selection took effect
+        if viewable:  # mapped, and maybe focused, before the selection took effect
             self.mapped_now(window)
+            if window.id in self.mapped and self.connection.get_input_focus().focus == window:
+                report("focus %#x" % window.id)
 
     def mapped_now(self, window):
         if window.id in self.mapped or not self.ours(window):
@@ -121,6 +124,8 @@ class Session:
             elif event.type == X.FocusIn and event.detail != X.NotifyPointer:
                 if event.window.id in self.mapped:
                     report("focus %#x" % event.window.id)
+            elif event.type == X.FocusOut and event.mode == X.NotifyGrab and event.window.id in self.mapped:
+                report("grab %#x" % event.window.id)
             elif event.type == X.PropertyNotify and event.window.id in self.known:
                 if event.atom in (self.atom("WM_STATE"), self.atom("_NET_WM_STATE")):
                     self.state(event.window)

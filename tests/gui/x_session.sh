@@ -85,6 +85,16 @@ wait_until_unmapped() {
   done
 }
 
+# Waits for this very report.
+wait_for_event() {
+  while next_event; do
+    case $event in
+      "$1") return 0 ;;
+      "exit "*) return 1 ;;
+    esac
+  done
+}
+
 # Waits until the window with this id receives the input focus.
 wait_for_focus() {
   while next_event; do
