@@ -44,6 +44,30 @@ class FixedHeightDelegate : public QStyledItemDelegate {
 
 DialogWindow::DialogWindow(QWidget* owner) : QDialog(owner) {}
 
+void DialogWindow::AllowMaximizing() {
+  if (m_fixedSize.isValid() || minimumSize() != maximumSize()) return;
+  m_fixedSize = minimumSize();
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void DialogWindow::FixSizeOnceRestored() {
+  // Only once the window has its size back: fixing it earlier would resize
+  // it where it is, while the window manager puts it back where it was.
+  if (!m_fixedSize.isValid() || (windowState() & Qt::WindowMaximized) || size() != m_fixedSize) return;
+  setMaximumSize(m_fixedSize);
+  m_fixedSize = QSize();
+}
+
+void DialogWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) FixSizeOnceRestored();
+  QDialog::changeEvent(event);
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+  FixSizeOnceRestored();
+  QDialog::resizeEvent(event);
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     SendCommand(this, IDCANCEL);

@@ -20,12 +20,21 @@ class DialogWindow : public QDialog {
  public:
   explicit DialogWindow(QWidget* owner);
   void RequestContextMenu();
+  // Lifts a fixed size until the window is no longer maximized, so that it
+  // can fill the screen; the size is fixed again once it is restored.
+  void AllowMaximizing();
 
  protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // Painting is the window's WM_PAINT.
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void FixSizeOnceRestored();
+  QSize m_fixedSize;  // while lifted
 };
 
 // An ordinary push button: never the default, Enter and the space bar press it.

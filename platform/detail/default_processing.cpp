@@ -12,7 +12,7 @@ namespace platform::detail {
 LRESULT DefaultProcessing(NativeWindow* window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SYSCOMMAND:
-      return CarryOutSystemCommand(window, wParam);
+      return CarryOutSystemCommand(window, wParam, lParam);
     case WM_CLOSE:
       if (window->kind() == WindowKind::Dialog) {
         window->Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),

@@ -9,6 +9,7 @@
 #include "platform/detail/dialog_units.h"
 #include "platform/detail/static_icon.h"
 #include "platform/detail/static_text.h"
+#include "platform/detail/window_manager.h"
 #include "platform/detail/window_menu.h"
 
 namespace platform::detail {
@@ -149,6 +150,9 @@ DialogWindow* BuildDialog(const DialogTemplate& dialog, QWidget* owner) {
   for (QObject* child : window->children()) {
     if (auto* frame = dynamic_cast<GroupFrameWidget*>(child)) frame->lower();
   }
+  // An owned window shows no task-bar button of its own unless its style
+  // asks for one; some window managers give every dialog one.
+  if (owner != nullptr && !(dialog.exStyle & WS_EX_APPWINDOW) && OnX11()) KeepOffTaskbar(window);
   return window;
 }
 

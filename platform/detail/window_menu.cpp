@@ -13,14 +13,18 @@ namespace platform::detail {
 
 namespace {
 
-// The platform's entries, in the order of the window system's own menu.
+// The platform's entries, in the order of the window system's own menu. A
+// window with neither a box nor a sizing border (a plain dialog) keeps only
+// those marked.
 struct PlatformEntry {
   UINT command;
   const char* text;
+  bool inEveryMenu;
 };
 constexpr PlatformEntry kPlatformEntries[] = {
-    {SC_RESTORE, "&Restore"},   {SC_MOVE, "&Move"}, {SC_SIZE, "&Size"},           {SC_MINIMIZE, "Mi&nimize"},
-    {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},       {SC_CLOSE, "&Close\tAlt+F4"},
+    {SC_RESTORE, "&Restore", false},    {SC_MOVE, "&Move", true},          {SC_SIZE, "&Size", false},
+    {SC_MINIMIZE, "Mi&nimize", false},  {SC_MAXIMIZE, "Ma&ximize", false}, {0, nullptr, false},
+    {SC_CLOSE, "&Close\tAlt+F4", true},
 };
 
 }  // namespace
@@ -43,7 +47,9 @@ WindowMenu* WindowMenu::Of(const QWidget* dialog) {
 
 void WindowMenu::Revert() {
   m_menu.RemoveAll();
+  const bool everyEntry = m_style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME);
   for (const PlatformEntry& entry : kPlatformEntries) {
+    if (!everyEntry && !entry.inEveryMenu) continue;
     if (entry.text == nullptr) {
       m_menu.AppendMenu(MF_SEPARATOR);
     } else {

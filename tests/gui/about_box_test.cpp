@@ -102,11 +102,11 @@ void AboutBoxTest::looks() {
     QVERIFY(ok->isDefault());
     QTRY_VERIFY(QApplication::focusWidget() == ok);
 
-    // Its own window menu: the platform's entries only, as its styles allow.
+    // Its own window menu: a dialog with neither boxes nor a sizing border
+    // can only be moved and closed.
     PopupMenuDriver menus(Qt::Key_Escape);
     QTest::keyClick(ok, Qt::Key_Space, Qt::AltModifier);
-    QCOMPARE(menus.entries, (QStringList{"&Restore [grayed]", "&Move", "&Size [grayed]", "Mi&nimize [grayed]",
-                                         "Ma&ximize [grayed]", "---", "&Close\tAlt+F4"}));
+    QCOMPARE(menus.entries, (QStringList{"&Move", "&Close\tAlt+F4"}));
     QVERIFY(window->isVisible());
   });
 }

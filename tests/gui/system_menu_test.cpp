@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <QScreen>
 #include <QWindow>
 #include <span>
 
@@ -31,6 +32,8 @@ class SystemMenuTest : public QObject {
   void aboutCommandMasksTheLowBits();
   void platformCommandsFromTheMenu();
   void otherCommandsGoToTheDefault();
+  void maximizedFormFillsTheScreenAndIsFixedAgainWhenRestored();
+  void keyboardMoveByTheArrowKeys();
   void helpKeyTellsWhereTheHelpIs();
 };
 
@@ -296,6 +299,61 @@ void SystemMenuTest::otherCommandsGoToTheDefault() {
     QVERIFY(window->isVisible());
     form.SendMessage(WM_SYSCOMMAND, SC_CLOSE | 0x1, 0);
     QVERIFY(!window->isVisible());
+  });
+  QCOMPARE(result, static_cast<INT_PTR>(IDCANCEL));
+}
+
+void SystemMenuTest::maximizedFormFillsTheScreenAndIsFixedAgainWhenRestored() {
+  CResponseForm form;
+  RunModal(form, [&](QWidget* window) {
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    const QRect normal = window->geometry();
+    {
+      PopupMenuDriver menus(Qt::Key_X);  // Ma&ximize
+      Open(window, Opening::AltSpace);
+      QTRY_VERIFY(window->isMaximized());
+    }
+    QTRY_COMPARE(window->frameGeometry().size(), window->screen()->availableGeometry().size());
+    {
+      PopupMenuDriver menus(Qt::Key_R);  // &Restore
+      Open(window, Opening::AltSpace);
+      QCOMPARE(menus.entries.mid(0, 5),
+               (QStringList{"&Restore", "&Move [grayed]", "&Size [grayed]", "Mi&nimize", "Ma&ximize [grayed]"}));
+      QTRY_VERIFY(!window->isMaximized());
+    }
+    QTRY_COMPARE(window->geometry(), normal);
+    QCOMPARE(window->maximumSize(), normal.size());
+    QCOMPARE(window->minimumSize(), normal.size());
+  });
+}
+
+void SystemMenuTest::keyboardMoveByTheArrowKeys() {
+  CResponseForm form;
+  const INT_PTR result = RunModal(form, [&](QWidget* window) {
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    auto* list = Find<QListWidget>(window, "IDC_EXCITATION_LIST");
+    const QPoint start = window->pos();
+    // Move chosen with the keyboard: the keys move the window, not the focus.
+    struct Case {
+      std::vector<Qt::Key> keys;
+      QPoint moved;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, QPoint(16, 8)},
+        {{Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Escape}, QPoint(16, 8)},  // Escape: back where it was
+        {{Qt::Key_Up, Qt::Key_Enter}, QPoint(16, 0)},
+    };
+    for (const Case& move : cases) {
+      {
+        PopupMenuDriver menus(Qt::Key_M);  // &Move
+        Open(window, Opening::AltSpace);
+      }
+      for (Qt::Key key : move.keys) QTest::keyClick(window->windowHandle(), key);
+      QCOMPARE(window->pos(), start + move.moved);
+      QCOMPARE(SelectedRow(list), -1);
+      QVERIFY(window->isVisible());
+    }
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);  // the move is over: the form takes the key
   });
   QCOMPARE(result, static_cast<INT_PTR>(IDCANCEL));
 }
