@@ -2,40 +2,52 @@
 #include "cli/json_outcome.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace cli {
 namespace {
 
-// What a byte below 0x80 needs inside a string literal: 0 nothing, else the
-// letter of its short escape, or 'u' for \u00xx.
-constexpr std::array<char, 128> kEscapes = [] {
-  std::array<char, 128> escapes{};
-  for (int c = 0; c < 0x20; ++c) escapes[c] = 'u';
-  escapes['\b'] = 'b';
-  escapes['\t'] = 't';
-  escapes['\n'] = 'n';
-  escapes['\f'] = 'f';
-  escapes['\r'] = 'r';
-  escapes['"'] = '"';
-  escapes['\\'] = '\\';
-  return escapes;
+// What each byte below 0x80 becomes inside a string literal: itself, its
+// short escape, or \u00xx for the other control characters. Eight bytes an
+// entry, so that it is copied whole and the length says how much of it counts.
+struct Escaped {
+  char bytes[7];
+  unsigned char length;
+};
+
+constexpr std::array<Escaped, 128> kAscii = [] {
+  std::array<Escaped, 128> table{};
+  constexpr char kHex[] = "0123456789abcdef";
+  for (int c = 0; c < 128; ++c) {
+    if (c < 0x20)
+      table[c] = {{'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xf]}, 6};
+    else
+      table[c] = {{static_cast<char>(c)}, 1};
+  }
+  const auto shortEscape = [&](char c, char letter) { table[c] = {{'\\', letter}, 2}; };
+  shortEscape('\b', 'b');
+  shortEscape('\t', 't');
+  shortEscape('\n', 'n');
+  shortEscape('\f', 'f');
+  shortEscape('\r', 'r');
+  shortEscape('"', '"');
+  shortEscape('\\', '\\');
+  return table;
 }();
 
-// The most a byte of text becomes: \u00xx.
+// The most a byte of text becomes, and how far past it an entry is copied.
 constexpr std::size_t kMostPerByte = 6;
+constexpr std::size_t kCopied = sizeof(Escaped);
 
-char* WriteEscape(char* at, char letter, unsigned char c) {
-  *at++ = '\\';
-  *at++ = letter;
-  if (letter == 'u') {
-    constexpr char kHex[] = "0123456789abcdef";
-    *at++ = '0';
-    *at++ = '0';
-    *at++ = kHex[c >> 4];
-    *at++ = kHex[c & 0xf];
-  }
-  return at;
+char* WriteAscii(char* at, unsigned char c) {
+  std::memcpy(at, &kAscii[c], kCopied);
+  return at + kAscii[c].length;
 }
 
 // The length of the UTF-8 sequence that starts at s when all of it is there
@@ -68,32 +80,70 @@ std::size_t SequenceLength(const unsigned char* s, const unsigned char* end, std
   return length;
 }
 
+// Writes the bytes at s that are not written as they are: an escape, or a
+// UTF-8 sequence whole or, when broken, U+FFFD for the bytes that began it
+// (the byte that broke it starts afresh).
+char* WriteSpecial(char* at, const unsigned char*& s, const unsigned char* end) {
+  if (*s < 0x80) return WriteAscii(at, *s++);
+  std::size_t valid = 0;
+  if (const std::size_t length = SequenceLength(s, end, valid); length > 0) {
+    std::memcpy(at, s, length);
+    s += length;
+    return at + length;
+  }
+  s += valid;
+  std::memcpy(at, "\xef\xbf\xbd", 3);
+  return at + 3;
+}
+
+#ifdef __SSE2__
+constexpr std::ptrdiff_t kBlock = 16;
+
+// Of sixteen bytes, one bit each for those not written as they are: below
+// 0x20, '"', '\\', or beyond ASCII (below 0x20 when read as signed).
+unsigned SpecialBytes(__m128i bytes) {
+  const __m128i special = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                                       _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                    _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+  return static_cast<unsigned>(_mm_movemask_epi8(special));
+}
+#endif
+
+// Writes text escaped; at has room for kMostPerByte bytes per byte and
+// kCopied more.
 char* WriteEscaped(char* at, std::string_view text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = s + text.size();
-  while (s < end) {
-    const unsigned char c = *s;
-    if (c < 0x80) {
-      if (const char letter = kEscapes[c]; letter != 0)
-        at = WriteEscape(at, letter, c);
-      else
-        *at++ = static_cast<char>(c);
-      ++s;
-      continue;
+#ifdef __SSE2__
+  // A block is copied whole, then each escape in it is written in place and
+  // the rest of the block copied again after it; two blocks must be there, as
+  // that copy reaches into the next.
+  while (end - s >= 2 * kBlock) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
+    int done = 0;  // the bytes of the block written
+    bool beyondAscii = false;
+    for (unsigned special = SpecialBytes(bytes); special != 0; special &= special - 1) {
+      const int next = std::countr_zero(special);
+      at += next - done;  // the plain bytes before it are in place
+      done = next;
+      // A UTF-8 sequence may run into the next block: the block ends there.
+      beyondAscii = s[next] >= 0x80;
+      if (beyondAscii) break;
+      at = WriteAscii(at, s[next]);
+      done = next + 1;
+      std::memcpy(at, s + done, kBlock);
     }
-    std::size_t valid = 0;
-    if (const std::size_t length = SequenceLength(s, end, valid); length > 0) {
-      for (std::size_t i = 0; i < length; ++i) *at++ = static_cast<char>(s[i]);
-      s += length;
+    if (beyondAscii) {
+      s += done;
+      at = WriteSpecial(at, s, end);
     } else {
-      // The bytes that began the broken sequence become one U+FFFD; the byte
-      // that broke it starts afresh.
-      *at++ = '\xef';
-      *at++ = '\xbf';
-      *at++ = '\xbd';
-      s += valid;
+      at += kBlock - done;
+      s += kBlock;
     }
   }
+#endif
+  while (s < end) at = WriteSpecial(at, s, end);
   return at;
 }
 
@@ -107,7 +157,7 @@ std::string Text(Append append) {
 }  // namespace
 
 void AppendJsonString(TextBuffer& out, std::string_view text) {
-  char* at = out.Room(2 + kMostPerByte * text.size());
+  char* at = out.Room(2 + kMostPerByte * text.size() + kCopied);
   *at++ = '"';
   at = WriteEscaped(at, text);
   *at++ = '"';
