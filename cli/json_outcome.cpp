@@ -143,7 +143,7 @@ char* WriteEscaped(char* at, std::string_view text) {
     }
   }
 #endif
-  while (s < end) at = WriteSpecial(at, s, end);
+  while (s < end) at = *s < 0x80 ? WriteAscii(at, *s++) : WriteSpecial(at, s, end);
   return at;
 }
 
