@@ -47,8 +47,7 @@ void AnswerChunk(BatchChunk& chunk, BatchLineParser& parser, std::size_t maxLine
     const std::size_t number = chunk.firstLine + i;
     if (tooLong != chunk.tooLong.end() && *tooLong == i) {
       ++tooLong;
-      AnswerInputError(chunk, number,
-                       "longer than " + std::to_string(maxLineBytes) + " bytes (see --max-line-bytes)");
+      AnswerInputError(chunk, number, "longer than " + std::to_string(maxLineBytes) + " bytes (see --max-line-bytes)");
     } else {
       AnswerLine(chunk, parser, {at, static_cast<std::size_t>(end - at)}, number);
     }

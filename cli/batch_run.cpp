@@ -142,8 +142,9 @@ class ThreadedBatch {
   void Stop() {
     stopped_ = true;
     const std::uint64_t one = 1;
-    if (stop_ >= 0 && write(stop_, &one, sizeof one) < 0) {
-      // An eventfd counter this small never fails to take one more.
+    // An eventfd counter this small always takes one more.
+    if (stop_ >= 0) {
+      [[maybe_unused]] const ssize_t woken = write(stop_, &one, sizeof one);
     }
     work_.notify_all();
     room_.notify_all();
@@ -158,9 +159,9 @@ class ThreadedBatch {
   std::condition_variable work_, room_;
   std::vector<std::unique_ptr<BatchChunk>> chunks_;  // every chunk made; they are used again
   std::vector<BatchChunk*> free_;
-  std::deque<BatchChunk*> toAnswer_;               // read, in order
-  std::map<std::size_t, BatchChunk*> answered_;    // by first line, waiting for their turn
-  std::size_t nextLine_ = 1;                       // the first line of the next chunk to write
+  std::deque<BatchChunk*> toAnswer_;              // read, in order
+  std::map<std::size_t, BatchChunk*> answered_;   // by first line, waiting for their turn
+  std::size_t nextLine_ = 1;                      // the first line of the next chunk to write
   std::size_t inFlight_ = 0, inFlightBytes_ = 0;  // chunks read and not yet written
   bool inputEnded_ = false, writing_ = false, stopped_ = false;
   BatchSummary summary_;  // written only by the one worker writing

@@ -54,7 +54,8 @@ Batch MixedBatch(int lines) {
                      : calc::testing::BaseExcitation(q.c_str(), "100", f.c_str(), "1", calc::AccelUnit::FeetPerSec2);
       line = R"({"excitation":)" + std::to_string(i % 2) + R"(,"qText":")" + q + R"(","naturalFrequencyText":")" +
              (i % 2 == 0 ? "10" : "100") + R"(","excitationFrequencyText":")" + f + R"(","amplitudeText":")" +
-             (i % 2 == 0 ? "2" : "1") + "\"" + (i % 2 == 0 ? R"(,"massText":"1.5","amplitudeUnit":1})" : R"(,"amplitudeUnit":2})");
+             (i % 2 == 0 ? "2" : "1") + "\"" +
+             (i % 2 == 0 ? R"(,"massText":"1.5","amplitudeUnit":1})" : R"(,"amplitudeUnit":2})");
       outcome = cli_test::ExpectedJson(calc::CalculateResponse(request));
     }
     if (!message.empty()) {
