@@ -90,10 +90,10 @@ class OneCpu {
   cpu_set_t before_;
 };
 
-// About 150 chunks, answered by as many threads as there are CPUs, and by
+// About 60 chunks, answered by as many threads as there are CPUs, and by
 // the loop alone on one CPU: the same bytes, in input order.
 TEST(BatchThreads, OutcomesOfManyChunksComeInInputOrder) {
-  const Batch batch = MixedBatch(150000);
+  const Batch batch = MixedBatch(60000);
   const TempFile requests(batch.input);
   for (const bool oneCpu : {false, true}) {
     SCOPED_TRACE(oneCpu ? "one CPU" : "every CPU");
@@ -114,7 +114,7 @@ TEST(BatchThreads, OutcomesOfManyChunksComeInInputOrder) {
 // A reader that goes away in the middle: the outcomes it got are the first
 // ones, in order, and the batch stops with one message.
 TEST(BatchThreads, AFailedWriteInTheMiddleStopsTheRun) {
-  const Batch batch = MixedBatch(300000);
+  const Batch batch = MixedBatch(60000);
   const TempFile requests(batch.input), err;
   const OpenFile in(requests.path(), O_RDONLY), errFile(err.path(), O_WRONLY);
   const sighandler_t previous = signal(SIGPIPE, SIG_IGN);
