@@ -27,7 +27,7 @@ constexpr std::size_t kInFlightBytes = std::size_t{16} << 20;
 
 // Chunks read and not yet written: enough to keep every worker busy while one
 // of them writes, few enough to bound memory whatever the machine.
-std::size_t MaxChunksInFlight(unsigned workers) { return std::clamp<std::size_t>(2 * workers + 2, 4, 48); }
+std::size_t MaxChunksInFlight(unsigned workers) { return std::clamp<std::size_t>(2 * workers + 2, 4, 32); }
 
 bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
