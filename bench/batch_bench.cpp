@@ -2,13 +2,12 @@
 // Batch throughput: requests per second through the batch loop, reading a
 // generated file of 100,000 lines and writing to a discarding stream.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <sstream>
-#include <streambuf>
 #include <string>
 
 #include "cli/batch_run.h"
@@ -47,22 +46,17 @@ class RequestFile {
   std::filesystem::path path_;
 };
 
-// Counts what is written and keeps nothing.
-class DiscardingBuffer : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
+// One thread, the output discarded.
 void BM_BatchThroughput(benchmark::State& state) {
   const RequestFile file;
-  DiscardingBuffer discard;
-  std::ostream out(&discard), err(&discard);
+  const int discard = open("/dev/null", O_WRONLY | O_CLOEXEC);
   for (auto _ : state) {
-    std::ifstream in(file.path(), std::ios::binary);
-    const cli::BatchSummary summary = cli::RunBatch(in, out, err, {});
+    const int in = open(file.path().c_str(), O_RDONLY | O_CLOEXEC);
+    const cli::BatchSummary summary = cli::RunBatch(in, discard, discard, {});
+    close(in);
     if (summary.lines != kLines || summary.badLines != 0) state.SkipWithError("the generated file did not run clean");
   }
+  close(discard);
   state.SetItemsProcessed(state.iterations() * kLines);
   state.counters["requests_per_second"] =
       benchmark::Counter(static_cast<double>(kLines), benchmark::Counter::kIsIterationInvariantRate);

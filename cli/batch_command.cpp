@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch_command.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "cli/printable_text.h"
 #include "cli/request_options.h"
 #include "cli/same_file.h"
+#include "cli/usable_cpus.h"
 
 namespace cli {
 namespace {
@@ -43,11 +44,12 @@ bool RefuseOwnOutput(const BatchOptions& options) {
   return same;
 }
 
+// The input descriptor, which stays open as long as the process runs.
 int RunBatchCommand(const BatchOptions& options) {
-  std::ifstream file;
+  int in = STDIN_FILENO;
   if (!ReadsStandardInput(options)) {
-    file.open(options.path, std::ios::binary);
-    if (!file) {
+    in = open(options.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
       ReportCannotOpen(options.path);
       return kExitUsageError;
     }
@@ -55,15 +57,17 @@ int RunBatchCommand(const BatchOptions& options) {
   if (RefuseOwnOutput(options)) return kExitUsageError;
   BatchSettings settings;
   settings.maxLineBytes = static_cast<std::size_t>(*DecimalCount(options.maxLineBytesText));
-  settings.flushEachLine = isatty(STDOUT_FILENO) == 1;
-  const BatchSummary summary = RunBatch(file.is_open() ? file : std::cin, std::cout, std::cerr, settings);
-  // A failed output is said once, by FinishOutput.
-  if (summary.writeFailed) return FinishOutput(kExitUsageError);
+  settings.workers = UsableCpuCount();
+  const BatchSummary summary = RunBatch(in, STDOUT_FILENO, STDERR_FILENO, settings);
+  if (summary.writeFailed) {
+    ReportCannotWriteStandardOutput();
+    return kExitUsageError;
+  }
   if (summary.readFailed) {
     std::cerr << "resonax-calc: error reading " << InputName(options) << " after line " << summary.lines << '\n';
-    return FinishOutput(kExitUsageError);
+    return kExitUsageError;
   }
-  return FinishOutput(summary.badLines > 0 ? kExitFailure : kExitSuccess);
+  return summary.badLines > 0 ? kExitFailure : kExitSuccess;
 }
 
 }  // namespace

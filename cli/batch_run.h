@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch loop: JSON Lines of requests in, one JSON line of outcome out for
-// every line read, in order, until the input ends or the output fails.
+// every line read, in order, until the input ends or the output fails. Chunks
+// of lines are answered on worker threads and written in input order, with a
+// bounded number of them in memory whatever the input's size.
 #pragma once
 
 #include <cstddef>
-#include <istream>
-#include <ostream>
-#include <string>
 
 namespace cli {
 
@@ -16,32 +15,23 @@ inline constexpr std::size_t kDefaultMaxLineBytes = std::size_t{8} << 20;
 
 struct BatchSettings {
   std::size_t maxLineBytes = kDefaultMaxLineBytes;
-  // Flush the output after every line (for a terminal watching the results
-  // come); otherwise it stays buffered.
-  bool flushEachLine = false;
+  // Threads that answer lines; with 1 the loop answers them itself.
+  unsigned workers = 1;
 };
 
 struct BatchSummary {
-  std::size_t lines = 0;     // lines read, each answered by one output line
-  std::size_t badLines = 0;  // lines answered with an inputError
+  std::size_t lines = 0;     // lines answered and written
+  std::size_t badLines = 0;  // of them, lines answered with an inputError
   bool readFailed = false;   // the input broke off with a read error
   bool writeFailed = false;  // the output failed; the loop stopped there
 };
 
-// The answer to one line, N counting from 1: the outcome, or for a line that
-// is not a request (a NUL byte, bad JSON, more bytes than the limit, anything
-// that cannot be processed) {"succeeded":false,"inputError":"line N: …"}, with
-// the message also in inputError. Whatever the line holds, it gets its answer.
-struct LineAnswer {
-  std::string json;        // without a line break
-  std::string inputError;  // empty for a request
-};
-LineAnswer AnswerLine(std::string_view line, std::size_t number);
-LineAnswer AnswerTooLongLine(std::size_t number, std::size_t maxLineBytes);
-
-// Each bad line's message is also written to err, and the loop goes on. The
-// loop stops at the first failure of out: nothing more is computed for an
-// output that is gone.
-BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchSettings& settings);
+// Reads the descriptor in, writes the outcomes to out and each bad line's
+// message to err. Each chunk's outcomes are written as soon as they and all
+// before them are answered, and chunks are cut short when the input has no
+// more ready, so an outcome never waits for later input. The loop stops at the
+// first failure of out: nothing more is written for an output that is gone,
+// and no more is read.
+BatchSummary RunBatch(int in, int out, int err, const BatchSettings& settings);
 
 }  // namespace cli

@@ -15,9 +15,11 @@ namespace cli {
 int FinishOutput(int status) {
   std::cout.flush();
   if (std::cout) return status;
-  std::cerr << "resonax-calc: error writing standard output\n";
+  ReportCannotWriteStandardOutput();
   return kExitUsageError;
 }
+
+void ReportCannotWriteStandardOutput() { std::cerr << "resonax-calc: error writing standard output\n"; }
 
 namespace {
 

@@ -16,6 +16,9 @@ inline constexpr int kExitUsageError = 2;  // bad arguments, a file that cannot 
 // standard error and returns kExitUsageError instead of status.
 int FinishOutput(int status);
 
+// "resonax-calc: error writing standard output", on standard error.
+void ReportCannotWriteStandardOutput();
+
 // "resonax-calc: cannot open 'path': " and the reason errno gives, on
 // standard error; the path as PrintableText shows it. Like every text of
 // resonax-calc, it is English in every locale.
