@@ -58,14 +58,19 @@ QLogValueAxis* FrequencyAxis(const sweep::ResponseCurve& curve, bool labelled) {
   return axis;
 }
 
-QLineSeries* Curve(const std::vector<double>& frequencies, const std::vector<double>& values) {
+// The panel's curve, its points given once the panels are laid out: a chart
+// maps every point again at each change of its geometry.
+QLineSeries* Curve() {
+  auto* series = new QLineSeries;
+  series->setPen(QPen(kCurveColour, 2.0));
+  return series;
+}
+
+void FillCurve(QChart& chart, const std::vector<double>& frequencies, const std::vector<double>& values) {
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(frequencies.size()));
   for (std::size_t i = 0; i < frequencies.size(); ++i) points.append(QPointF(frequencies[i], values[i]));
-  auto* series = new QLineSeries;
-  series->replace(points);
-  series->setPen(QPen(kCurveColour, 2.0));
-  return series;
+  static_cast<QLineSeries*>(chart.series().front())->replace(points);
 }
 
 // Adds the series to the chart on both axes.
@@ -129,7 +134,7 @@ QChart* MagnitudePanel(const sweep::ResponseCurve& curve) {
   y->setTitleText(Text(curve.magnitudeAxisTitle));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
-  Attach(*chart, Curve(curve.frequencies, curve.magnitudes), x, y);
+  Attach(*chart, Curve(), x, y);
   AddMarks(*chart, curve, x, y, low, high, true);
   AddOperatingPoint(*chart, curve, x, y, &sweep::OperatingPoint::magnitude, true);
 
@@ -151,7 +156,7 @@ QChart* PhasePanel(const sweep::ResponseCurve& curve) {
   y->setTitleText(Text(curve.phaseAxisTitle));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
-  Attach(*chart, Curve(curve.frequencies, curve.phaseDegrees), x, y);
+  Attach(*chart, Curve(), x, y);
   AddMarks(*chart, curve, x, y, 0.0, 180.0, false);
   AddOperatingPoint(*chart, curve, x, y, &sweep::OperatingPoint::phaseDegrees, false);
   return chart;
@@ -191,6 +196,8 @@ ResponseFigure::ResponseFigure(const sweep::ResponseCurve& curve, QSizeF size)
   magnitude_->setGeometry(QRectF(0, 0, size.width(), magnitudeHeight));
   phase_->setGeometry(QRectF(0, magnitudeHeight, size.width(), size.height() - magnitudeHeight));
   AlignPlotAreas(*magnitude_, *phase_);
+  FillCurve(*magnitude_, curve.frequencies, curve.magnitudes);
+  FillCurve(*phase_, curve.frequencies, curve.phaseDegrees);
 }
 
 void ResponseFigure::Render(QPainter& painter) {

@@ -67,6 +67,10 @@ TEST(FormCurve, ResonanceStandsAtItsTrueHeight) {
       const double drawn = *std::max_element(made.curve.magnitudes.begin(), made.curve.magnitudes.end());
       EXPECT_GE(drawn, 0.9995 * height) << "Q " << q;
       EXPECT_LE(drawn, height * (1.0 + 1e-12)) << "Q " << q;
+      // The peak's shape, not only its top: many points within its half-power band.
+      const auto band = std::count_if(made.curve.magnitudes.begin(), made.curve.magnitudes.end(),
+                                      [&](double magnitude) { return magnitude >= height / std::sqrt(2.0); });
+      EXPECT_GE(band, 30) << "Q " << q;
     }
   }
 }
