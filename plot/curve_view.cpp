@@ -18,10 +18,10 @@ constexpr int kPageStep = 20;
 
 QString Number(double value) { return QString::number(value, 'g', 6); }
 
-// Where the point lies in the figure: the panel's curve maps values to the
-// scene, which is the widget's own coordinates.
+// Where the point lies in the figure, whose scene is the widget's own
+// coordinates: the panel's curve maps values into the panel.
 QPointF Place(QChart& panel, double frequency, double value) {
-  return panel.mapToPosition(QPointF(frequency, value), panel.series().front());
+  return panel.pos() + panel.mapToPosition(QPointF(frequency, value), panel.series().front());
 }
 
 }  // namespace
