@@ -26,8 +26,8 @@ struct Block {
 template <class Kind>
 class SweepWriter {
  public:
-  SweepWriter(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs, const sweep::FrequencyGrid& grid,
-              bool plot)
+  SweepWriter(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs,
+              const sweep::FrequencyGrid& grid, bool plot)
       : request_(request), inputs_(inputs), grid_(grid), plot_(plot), runRows_(sweep::PlotRunRows(grid.size())) {}
 
   std::string Header() const { return Kind::Header(request_); }
@@ -166,8 +166,9 @@ SweepValidation ValidateSweep(const calc::ResponseRequest& request, bool hasExci
   return validation;
 }
 
-bool WriteSweep(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs, const sweep::FrequencyGrid& grid,
-                std::ostream& out, std::vector<sweep::PlotPoint>* plot, SweepProgress& progress) {
+bool WriteSweep(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs,
+                const sweep::FrequencyGrid& grid, std::ostream& out, std::vector<sweep::PlotPoint>* plot,
+                SweepProgress& progress) {
   if (request.excitation == calc::ExcitationKind::AppliedForce)
     return Write(SweepWriter<sweep::AppliedForceRows>(request, inputs, grid, plot != nullptr), grid.size(), out, plot,
                  progress);

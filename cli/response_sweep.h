@@ -30,7 +30,8 @@ SweepValidation ValidateSweep(const calc::ResponseRequest& request, bool hasExci
 // Writes the CSV header and one row per frequency to out, reporting progress;
 // when plot is given, also collects the points a plot draws. The inputs are
 // those ValidateSweep passed. Returns false when out failed.
-bool WriteSweep(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs, const sweep::FrequencyGrid& grid,
-                std::ostream& out, std::vector<sweep::PlotPoint>* plot, SweepProgress& progress);
+bool WriteSweep(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs,
+                const sweep::FrequencyGrid& grid, std::ostream& out, std::vector<sweep::PlotPoint>* plot,
+                SweepProgress& progress);
 
 }  // namespace cli

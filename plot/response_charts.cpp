@@ -82,8 +82,8 @@ void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
 
 // A vertical dashed line at each mark across the value range; only the panel
 // that shows the legend names them in it.
-void AddMarks(QChart& chart, const sweep::ResponseCurve& curve, QAbstractAxis* x, QAbstractAxis* y, double low, double high,
-              bool named) {
+void AddMarks(QChart& chart, const sweep::ResponseCurve& curve, QAbstractAxis* x, QAbstractAxis* y, double low,
+              double high, bool named) {
   for (std::size_t i = 0; i < curve.marks.size(); ++i) {
     const sweep::FrequencyMark& mark = curve.marks[i];
     auto* line = new QLineSeries;

@@ -50,10 +50,10 @@ void ResponseCurveWindow::ShowCurve(const calc::ResponseRequest& request) {
   const sweep::FormCurve made = sweep::MakeFormCurve(request);
   m_view->SetCurve(made.curve, QString::fromStdString(made.error));
   const std::optional<sweep::OperatingPoint>& point = made.curve.operatingPoint;
-  m_pointValues->setText(point ? QStringLiteral("At f = %1 Hz: %2")
-                                     .arg(QString::number(point->frequency, 'g', 17),
-                                          QString::fromStdString(point->label))
-                               : QString());
+  m_pointValues->setText(
+      point ? QStringLiteral("At f = %1 Hz: %2")
+                  .arg(QString::number(point->frequency, 'g', 17), QString::fromStdString(point->label))
+            : QString());
   // The exact doubles, for whoever reads the window's values back.
   m_pointValues->setProperty("frequency", point ? point->frequency : 0.0);
   m_pointValues->setProperty("magnitude", point ? point->magnitude : 0.0);
@@ -78,8 +78,7 @@ void ResponseCurveWindow::Save() {
   // A name without an extension takes the chosen type's.
   if (!path.endsWith(".png") && !path.endsWith(".svg") && !path.endsWith(".csv"))
     path += filter == kSvg ? ".svg" : filter == kCsv ? ".csv" : ".png";
-  if (const QString error = Write(path); !error.isEmpty())
-    QMessageBox::warning(this, QStringLiteral("Resonax"), error);
+  if (const QString error = Write(path); !error.isEmpty()) QMessageBox::warning(this, QStringLiteral("Resonax"), error);
 }
 
 QString ResponseCurveWindow::Write(const QString& path) const {
@@ -89,8 +88,8 @@ QString ResponseCurveWindow::Write(const QString& path) const {
         RenderResponsePlot(m_view->curve(), path.toStdString(), m_view->width(), m_view->height()));
   const std::string csv = sweep::FormCurveCsv(*m_request);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(csv.data(), static_cast<qint64>(csv.size())) != qint64(csv.size()) ||
-      !file.commit())
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(csv.data(), static_cast<qint64>(csv.size())) != qint64(csv.size()) || !file.commit())
     return "cannot write '" + path + "': " + file.errorString();
   return {};
 }

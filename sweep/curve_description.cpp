@@ -21,8 +21,9 @@ std::string Title(const calc::ResponseRequest& request, const calc::ValidatedInp
                   std::optional<double> excitationFrequency) {
   std::string excitation;
   if (request.excitation == calc::ExcitationKind::AppliedForce)
-    excitation = "Force " + ShortestNumber(inputs.amplitude) + " " + UnitName(calc::kForceUnits, request.amplitudeUnit) +
-                 " on mass " + ShortestNumber(calc::ParseNumber(request.massText)) + " " +
+    excitation = "Force " + ShortestNumber(inputs.amplitude) + " " +
+                 UnitName(calc::kForceUnits, request.amplitudeUnit) + " on mass " +
+                 ShortestNumber(calc::ParseNumber(request.massText)) + " " +
                  UnitName(calc::kMassUnits, request.massUnit);
   else
     excitation = "Base acceleration " + ShortestNumber(inputs.amplitude) + " " +

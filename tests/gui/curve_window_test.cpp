@@ -187,7 +187,7 @@ void CurveWindowTest::menuEntryOpensOneWindow() {
     QTRY_VERIFY(ShownCurveWindow() != nullptr);
     QWidget* curve = ShownCurveWindow();
     QCOMPARE(curve->windowTitle(), QStringLiteral("Response Curve"));
-    QVERIFY(curve->parentWidget() == window);  // owned by the form
+    QVERIFY(curve->parentWidget() == window);              // owned by the form
     QVERIFY(QApplication::activeModalWidget() == window);  // modeless: the form still takes input
     // Again: the same window, brought back after it was closed; the low four
     // bits of the command are the system's.
@@ -322,14 +322,15 @@ void CurveWindowTest::savedCsvRowsAreThoseOfTheSweep() {
   // resonax-calc sweep over each grid of the curve, the rows merged by frequency.
   const calc::ValidationResult validation = calc::ValidateRequest(RequestOf(inputs));
   std::vector<std::string> arguments{"sweep", inputs.excitation == 0 ? "force" : "base",
-                                     "--q", inputs.q.toStdString(), "--fn", inputs.fn.toStdString()};
+                                     "--q",   inputs.q.toStdString(),
+                                     "--fn",  inputs.fn.toStdString()};
   if (inputs.excitation == 0) {
-    arguments.insert(arguments.end(), {"--force", inputs.amplitude.toStdString(), "--force-unit",
-                                       kForceUnitNames[inputs.amplitudeUnit], "--mass", inputs.mass.toStdString(),
-                                       "--mass-unit", kMassUnitNames[inputs.massUnit]});
-  } else {
     arguments.insert(arguments.end(),
-                     {"--accel", inputs.amplitude.toStdString(), "--accel-unit", kAccelUnitNames[inputs.amplitudeUnit]});
+                     {"--force", inputs.amplitude.toStdString(), "--force-unit", kForceUnitNames[inputs.amplitudeUnit],
+                      "--mass", inputs.mass.toStdString(), "--mass-unit", kMassUnitNames[inputs.massUnit]});
+  } else {
+    arguments.insert(arguments.end(), {"--accel", inputs.amplitude.toStdString(), "--accel-unit",
+                                       kAccelUnitNames[inputs.amplitudeUnit]});
   }
   std::string header;
   std::map<double, std::string> rows;
@@ -417,7 +418,8 @@ void CurveWindowTest::pointerAndArrowKeysReadOffPoints() {
     QTRY_COMPARE(values->text(), QString());
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Right);
-    QVERIFY2(values->text().startsWith("f = 5 Hz    kx/F = 1.33038    phase = 3.81407 deg"), qPrintable(values->text()));
+    QVERIFY2(values->text().startsWith("f = 5 Hz    kx/F = 1.33038    phase = 3.81407 deg"),
+             qPrintable(values->text()));
     const double at = values->text().section(' ', 2, 2).toDouble();
     QTest::keyClick(view, Qt::Key_Right);
     QVERIFY(values->text().section(' ', 2, 2).toDouble() > at);

@@ -42,9 +42,8 @@ namespace {
 const QStringList kPlatformEntries = {"&Restore [grayed]", "&Move", "&Size [grayed]", "Mi&nimize",
                                       "Ma&ximize",         "---",   "&Close\tAlt+F4"};
 // The form's entries after them; the curve window's in builds that have it.
-const QStringList kFormEntries =
-    QStringList{"---", "&About Resonax..."} +
-    (plot::CurveWindowAvailable() ? QStringList{"Response &Curve..."} : QStringList{});
+const QStringList kFormEntries = QStringList{"---", "&About Resonax..."} +
+                                 (plot::CurveWindowAvailable() ? QStringList{"Response &Curve..."} : QStringList{});
 
 // The program's module with another string table, in place while it lives.
 class StringTableSwap {

@@ -37,8 +37,7 @@ TEST(FormCurve, SpansFnAndFWithTwoWholeDecadesBeyond) {
     const calc::ValidationResult validation =
         calc::ValidateRequest(Request(calc::ExcitationKind::AppliedForce, 10, c.fn, c.f));
     ASSERT_TRUE(validation.passed);
-    const std::vector<double> frequencies =
-        sweep::FormCurveFrequencies(sweep::FormCurveGrids(validation.inputs));
+    const std::vector<double> frequencies = sweep::FormCurveFrequencies(sweep::FormCurveGrids(validation.inputs));
     EXPECT_EQ(frequencies.front(), c.from) << c.fn << " " << c.f;
     EXPECT_EQ(frequencies.back(), c.to) << c.fn << " " << c.f;
     EXPECT_TRUE(std::is_sorted(frequencies.begin(), frequencies.end()));
