@@ -16,10 +16,12 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
 
 #include "calc/applied_force.h"
 #include "calc/base_excitation.h"
+#include "calc/catalogue.h"
 #include "calc/number_format.h"
 #include "calc/validation.h"
 #include "form/response_form.h"
@@ -59,9 +61,10 @@ struct Inputs {
   int amplitudeUnit = 0, massUnit = 0;
 };
 
-const char* const kForceUnitNames[] = {"N", "lbf"};
-const char* const kMassUnitNames[] = {"kg", "lbm", "slugs"};
-const char* const kAccelUnitNames[] = {"G", "m/sec^2", "ft/sec^2", "in/sec^2"};
+// A unit option's value: the unit's name in its list.
+std::string UnitName(std::span<const calc::UnitEntry> list, int index) {
+  return calc::UnitSymbol(calc::UnitAt(list, index).unit);
+}
 
 void Enter(QWidget* form, const Inputs& inputs) {
   ClickEntry(Find<QListWidget>(form, "IDC_EXCITATION_LIST"), inputs.excitation);
@@ -112,13 +115,12 @@ QWidget* ShownCurveWindow() {
 
 // "Response &Curve..." from the window menu: its letter is also that of
 // "&Close", which comes first.
-void ChooseCurveEntry(QWidget* form) {
+void ChooseCurveEntry() {
   PopupMenuDriver menus({Qt::Key_C, Qt::Key_C, Qt::Key_Return});
   QTRY_VERIFY(QApplication::focusWidget() != nullptr);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier);
   QCOMPARE(menus.count, 1);
   QVERIFY(menus.entries.endsWith("Response &Curve..."));
-  Q_UNUSED(form);
 }
 
 QString MessageOf(QWidget* window) {
@@ -183,7 +185,7 @@ void CurveWindowTest::menuEntryOpensOneWindow() {
   CResponseForm form;
   RunModal(form, [&](QWidget* window) {
     QVERIFY(CurveWindows().isEmpty());
-    ChooseCurveEntry(window);
+    ChooseCurveEntry();
     QTRY_VERIFY(ShownCurveWindow() != nullptr);
     QWidget* curve = ShownCurveWindow();
     QCOMPARE(curve->windowTitle(), QStringLiteral("Response Curve"));
@@ -195,7 +197,7 @@ void CurveWindowTest::menuEntryOpensOneWindow() {
     QVERIFY(!curve->isVisible());
     form.SendMessage(WM_SYSCOMMAND, IDM_CURVE | 0x7, 0);
     QTRY_VERIFY(ShownCurveWindow() == curve);
-    ChooseCurveEntry(window);
+    ChooseCurveEntry();
     QCOMPARE(CurveWindows(), QList<QWidget*>{curve});
   });
 }
@@ -325,12 +327,13 @@ void CurveWindowTest::savedCsvRowsAreThoseOfTheSweep() {
                                      "--q",   inputs.q.toStdString(),
                                      "--fn",  inputs.fn.toStdString()};
   if (inputs.excitation == 0) {
-    arguments.insert(arguments.end(),
-                     {"--force", inputs.amplitude.toStdString(), "--force-unit", kForceUnitNames[inputs.amplitudeUnit],
-                      "--mass", inputs.mass.toStdString(), "--mass-unit", kMassUnitNames[inputs.massUnit]});
+    arguments.insert(
+        arguments.end(),
+        {"--force", inputs.amplitude.toStdString(), "--force-unit", UnitName(calc::kForceUnits, inputs.amplitudeUnit),
+         "--mass", inputs.mass.toStdString(), "--mass-unit", UnitName(calc::kMassUnits, inputs.massUnit)});
   } else {
     arguments.insert(arguments.end(), {"--accel", inputs.amplitude.toStdString(), "--accel-unit",
-                                       kAccelUnitNames[inputs.amplitudeUnit]});
+                                       UnitName(calc::kAccelUnits, inputs.amplitudeUnit)});
   }
   std::string header;
   std::map<double, std::string> rows;
