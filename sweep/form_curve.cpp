@@ -17,14 +17,17 @@ namespace sweep {
 namespace {
 
 constexpr std::int64_t kMarginDecades = 2;
-constexpr std::int64_t kPointsPerDecade = 200;
+// About one point for each pixel of a window's axis, which shows five
+// decades or more.
+constexpr std::int64_t kPointsPerDecade = 100;
 // Around fn, out to ten half-power bandwidths (fn / Q) on each side, at most
-// to fn / 2 and 2 fn: 800 steps put one within 1/40 of a bandwidth of the
-// peak, where a resonance stands at 99.97 % of its height.
+// to fn / 2 and 2 fn: 400 steps put one within 1/40 of a bandwidth of the
+// peak, where a resonance stands at 99.9 % of its height, and twenty within
+// the half-power band. The stretch's middle is fn itself.
 constexpr double kStretchBandwidths = 10.0;
 constexpr double kWidestStretch = 1.0;
 constexpr double kNarrowestStretch = 1e-9;  // an infinite Q has no bandwidth
-constexpr std::int64_t kStretchPoints = 801;
+constexpr std::int64_t kStretchPoints = 401;
 
 // %10.3g as the form prints it, without the padding.
 std::string FormNumber(double value) {

@@ -40,7 +40,7 @@ void CurveScreenshot::takeScreenshot() {
     QVERIFY(curve != nullptr && QTest::qWaitForWindowExposed(curve));
     QWidget* view = Find<QWidget>(curve, "CurveView");
     view->setFocus();
-    for (int step = 0; step < 160; ++step) QTest::keyClick(view, Qt::Key_Right);
+    for (int step = 0; step < 80; ++step) QTest::keyClick(view, Qt::Key_Right);
     QVERIFY(curve->grab().save(path, "PNG"));
   });
 }

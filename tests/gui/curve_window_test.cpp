@@ -319,7 +319,7 @@ void CurveWindowTest::savedCsvRowsAreThoseOfTheSweep() {
     SaveAs(ShownCurveWindow(), path);
   });
   const std::vector<std::string> saved = Lines(ReadFile(path));
-  QVERIFY(saved.size() > 1000);
+  QVERIFY(saved.size() > 800);
 
   // resonax-calc sweep over each grid of the curve, the rows merged by frequency.
   const calc::ValidationResult validation = calc::ValidateRequest(RequestOf(inputs));

@@ -69,7 +69,7 @@ TEST(FormCurve, ResonanceStandsAtItsTrueHeight) {
       // The peak's shape, not only its top: many points within its half-power band.
       const auto band = std::count_if(made.curve.magnitudes.begin(), made.curve.magnitudes.end(),
                                       [&](double magnitude) { return magnitude >= height / std::sqrt(2.0); });
-      EXPECT_GE(band, 30) << "Q " << q;
+      EXPECT_GE(band, 18) << "Q " << q;
     }
   }
 }
