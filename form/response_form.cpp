@@ -86,7 +86,7 @@ void CResponseForm::DoDataExchange(CDataExchange* pDX) {
 BOOL CResponseForm::OnInitDialog() {
   CDialog::OnInitDialog();
 
-  AppendAboutMenuEntry();
+  AppendWindowMenuEntries();
 
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);
@@ -131,7 +131,7 @@ void CResponseForm::HideResults() {
   if (m_curveWindow) m_curveWindow->ShowOutdated();
 }
 
-void CResponseForm::AppendAboutMenuEntry() {
+void CResponseForm::AppendWindowMenuEntries() {
   CMenu* pSysMenu = GetSystemMenu(FALSE);
   if (pSysMenu == nullptr) return;
   CString strAboutMenu;

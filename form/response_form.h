@@ -24,8 +24,8 @@ class CResponseForm : public CDialog {
   // Hides the result controls and blanks the result fields.
   void HideResults();
 
-  // The system menu's "About" and "Response Curve" entries, the painting of the minimized window
-  // and the icon shown while it is dragged.
+  // The system menu's "About" and "Response Curve" entries, the painting of
+  // the minimized window and the icon shown while it is dragged.
   void OnSysCommand(UINT nID, LPARAM lParam);
   void OnPaint();
   HCURSOR OnQueryDragIcon();
@@ -38,7 +38,7 @@ class CResponseForm : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void AppendAboutMenuEntry();
+  void AppendWindowMenuEntries();
   // Opens the response-curve window, or brings it to the front.
   void OpenCurveWindow();
   void HideInputControls();
