@@ -5,7 +5,7 @@
 
 namespace plot {
 
-std::string RenderResponsePlot(const ResponseCurve&, const std::string&) {
+std::string RenderResponsePlot(const sweep::ResponseCurve&, const std::string&, int, int) {
   return "this resonax-calc was built without plots (RESONAX_GUI or RESONAX_PLOT off)";
 }
 

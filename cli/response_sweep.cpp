@@ -8,36 +8,11 @@
 #include <string>
 #include <thread>
 
-#include "calc/applied_force.h"
-#include "calc/base_excitation.h"
-#include "cli/sweep_csv.h"
+#include "sweep/excitation_rows.h"
+#include "sweep/sweep_csv.h"
 
 namespace cli {
 namespace {
-
-// What differs between the two kinds of excitation: the core's calculation of
-// the numbers and the one that the magnitude panel of a plot shows.
-struct AppliedForceSweep {
-  static calc::AppliedForceValues Compute(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs,
-                                          const calc::DerivedQuantities& derived) {
-    return calc::ComputeAppliedForceValues(request, inputs, derived);
-  }
-  static std::string Header(const calc::ResponseRequest& request) {
-    return AppliedForceCsvHeader(calc::AppliedForceUnits(request));
-  }
-  static double Magnitude(const calc::AppliedForceValues& values) { return values.transferMagnitude; }
-};
-
-struct BaseExcitationSweep {
-  static calc::BaseExcitationValues Compute(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs,
-                                            const calc::DerivedQuantities& derived) {
-    return calc::ComputeBaseExcitationValues(request, inputs, derived);
-  }
-  static std::string Header(const calc::ResponseRequest& request) {
-    return BaseExcitationCsvHeader(calc::BaseExcitationUnits(request));
-  }
-  static double Magnitude(const calc::BaseExcitationValues& values) { return values.transmissibility; }
-};
 
 // Rows are computed and formatted in blocks, several blocks at once on the
 // machine's cores, and written in order. A block holds whole plot runs.
@@ -45,15 +20,15 @@ constexpr std::int64_t kBlockRows = 8192;
 
 struct Block {
   std::string text;
-  std::vector<PlotPoint> kept;
+  std::vector<sweep::PlotPoint> kept;
 };
 
 template <class Kind>
 class SweepWriter {
  public:
-  SweepWriter(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs, const FrequencyGrid& grid,
-              bool plot)
-      : request_(request), inputs_(inputs), grid_(grid), plot_(plot), runRows_(PlotRunRows(grid.size())) {}
+  SweepWriter(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs,
+              const sweep::FrequencyGrid& grid, bool plot)
+      : request_(request), inputs_(inputs), grid_(grid), plot_(plot), runRows_(sweep::PlotRunRows(grid.size())) {}
 
   std::string Header() const { return Kind::Header(request_); }
 
@@ -65,17 +40,15 @@ class SweepWriter {
   void Fill(std::int64_t first, std::int64_t end, Block& block) const {
     block.text.clear();
     block.kept.clear();
-    std::vector<PlotPoint> run;
-    calc::ValidatedInputs at = inputs_;
+    std::vector<sweep::PlotPoint> run;
     for (std::int64_t i = first; i < end; ++i) {
-      at.excitationFrequency = grid_[i];
-      const calc::DerivedQuantities derived = calc::DeriveQuantities(at);
-      const auto values = Kind::Compute(request_, at, derived);
-      AppendCsvRow(block.text, at.excitationFrequency, derived, values);
+      const double frequency = grid_[i];
+      const sweep::Row<Kind> row = sweep::RowAt<Kind>(request_, inputs_, frequency);
+      sweep::AppendCsvRow(block.text, frequency, row.derived, row.values);
       if (!plot_) continue;
-      run.push_back({at.excitationFrequency, Kind::Magnitude(values), values.phaseDegrees});
+      run.push_back({frequency, Kind::Magnitude(row.values), row.values.phaseDegrees});
       if (static_cast<std::int64_t>(run.size()) == runRows_ || i + 1 == end) {
-        KeepPlotPoints(run, block.kept);
+        sweep::KeepPlotPoints(run, block.kept);
         run.clear();
       }
     }
@@ -84,7 +57,7 @@ class SweepWriter {
  private:
   const calc::ResponseRequest& request_;
   const calc::ValidatedInputs& inputs_;
-  const FrequencyGrid& grid_;
+  const sweep::FrequencyGrid& grid_;
   bool plot_;
   std::int64_t runRows_;
 };
@@ -147,7 +120,7 @@ class BlockPipeline {
 };
 
 template <class Kind>
-bool Write(const SweepWriter<Kind>& writer, std::int64_t rows, std::ostream& out, std::vector<PlotPoint>* plot,
+bool Write(const SweepWriter<Kind>& writer, std::int64_t rows, std::ostream& out, std::vector<sweep::PlotPoint>* plot,
            SweepProgress& progress) {
   out << writer.Header();
   const std::int64_t blockRows = writer.BlockRows();
@@ -179,7 +152,7 @@ bool Write(const SweepWriter<Kind>& writer, std::int64_t rows, std::ostream& out
 }  // namespace
 
 SweepValidation ValidateSweep(const calc::ResponseRequest& request, bool hasExcitationFrequency,
-                              const FrequencyGrid& grid) {
+                              const sweep::FrequencyGrid& grid) {
   SweepValidation validation;
   if (hasExcitationFrequency) {
     validation.result = calc::ValidateRequest(request);
@@ -188,17 +161,18 @@ SweepValidation ValidateSweep(const calc::ResponseRequest& request, bool hasExci
   }
   // The shortest text of the lowest frequency reads back to exactly it.
   calc::ResponseRequest lowest = request;
-  lowest.excitationFrequencyText = ShortestNumber(grid.from());
+  lowest.excitationFrequencyText = sweep::ShortestNumber(grid.from());
   validation.result = calc::ValidateRequest(lowest);
   return validation;
 }
 
-bool WriteSweep(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs, const FrequencyGrid& grid,
-                std::ostream& out, std::vector<PlotPoint>* plot, SweepProgress& progress) {
+bool WriteSweep(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs,
+                const sweep::FrequencyGrid& grid, std::ostream& out, std::vector<sweep::PlotPoint>* plot,
+                SweepProgress& progress) {
   if (request.excitation == calc::ExcitationKind::AppliedForce)
-    return Write(SweepWriter<AppliedForceSweep>(request, inputs, grid, plot != nullptr), grid.size(), out, plot,
+    return Write(SweepWriter<sweep::AppliedForceRows>(request, inputs, grid, plot != nullptr), grid.size(), out, plot,
                  progress);
-  return Write(SweepWriter<BaseExcitationSweep>(request, inputs, grid, plot != nullptr), grid.size(), out, plot,
+  return Write(SweepWriter<sweep::BaseExcitationRows>(request, inputs, grid, plot != nullptr), grid.size(), out, plot,
                progress);
 }
 

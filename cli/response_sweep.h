@@ -9,8 +9,8 @@
 
 #include "calc/records.h"
 #include "calc/validation.h"
-#include "cli/frequency_grid.h"
-#include "cli/plot_points.h"
+#include "sweep/frequency_grid.h"
+#include "sweep/plot_points.h"
 #include "cli/sweep_progress.h"
 
 namespace cli {
@@ -25,12 +25,13 @@ struct SweepValidation {
 // frequency of the grid, which every other frequency of the grid is at least.
 // The first failure's message is the core's.
 SweepValidation ValidateSweep(const calc::ResponseRequest& request, bool hasExcitationFrequency,
-                              const FrequencyGrid& grid);
+                              const sweep::FrequencyGrid& grid);
 
 // Writes the CSV header and one row per frequency to out, reporting progress;
 // when plot is given, also collects the points a plot draws. The inputs are
 // those ValidateSweep passed. Returns false when out failed.
-bool WriteSweep(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs, const FrequencyGrid& grid,
-                std::ostream& out, std::vector<PlotPoint>* plot, SweepProgress& progress);
+bool WriteSweep(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs,
+                const sweep::FrequencyGrid& grid, std::ostream& out, std::vector<sweep::PlotPoint>* plot,
+                SweepProgress& progress);
 
 }  // namespace cli

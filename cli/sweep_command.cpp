@@ -29,7 +29,7 @@ struct SweepOptions {
   double from = 0.0, to = 0.0;
   std::int64_t points = 0;
   std::string spacingName = "log";
-  Spacing spacing = Spacing::Log;
+  sweep::Spacing spacing = sweep::Spacing::Log;
   std::string outputPath, plotPath;
   CLI::Option* output = nullptr;
   CLI::Option* plot = nullptr;
@@ -44,9 +44,9 @@ void CheckSweepOptions(SweepOptions& options) {
   options.from = calc::ParseNumber(options.fromText);
   options.to = calc::ParseNumber(options.toText);
   options.points = *DecimalCount(options.pointsText);  // the option's check passed
-  options.spacing = options.spacingName == "linear" ? Spacing::Linear : Spacing::Log;
-  std::string error = GridRangeError(options.from, options.to, options.points, options.spacing);
-  if (error.empty() && Plotting(options)) error = LogAxisRangeError("the frequencies", options.from, options.to);
+  options.spacing = options.spacingName == "linear" ? sweep::Spacing::Linear : sweep::Spacing::Log;
+  std::string error = sweep::GridRangeError(options.from, options.to, options.points, options.spacing);
+  if (error.empty() && Plotting(options)) error = sweep::LogAxisRangeError("the frequencies", options.from, options.to);
   if (error.empty() && Plotting(options) && ToFile(options) && NameSameFile(options.outputPath, options.plotPath))
     error = "--output and --plot name the same file";
   if (!error.empty()) throw CLI::ValidationError(error);
@@ -87,13 +87,13 @@ void AddOutputOptions(CLI::App& command, SweepOptions& options) {
 
 // What a sweep has worked out before writing anything.
 struct SweepPlan {
-  FrequencyGrid grid;
+  sweep::FrequencyGrid grid;
   SweepValidation validation;
 };
 
 // The rows into out, and the points of the plot when one is asked for.
 bool WriteRows(const SweepOptions& options, const SweepPlan& plan, std::ostream& out, int csvFd,
-               std::vector<PlotPoint>& points) {
+               std::vector<sweep::PlotPoint>& points) {
   SweepProgress progress(ProgressFits(STDERR_FILENO, csvFd), plan.grid.size());
   return WriteSweep(options.request, plan.validation.result.inputs, plan.grid, out,
                     Plotting(options) ? &points : nullptr, progress);
@@ -101,13 +101,13 @@ bool WriteRows(const SweepOptions& options, const SweepPlan& plan, std::ostream&
 
 // Draws the plot when one is asked for; the CSV is complete by then. A stop
 // while drawing would leave the renderer's own temporary file behind.
-int DrawRequestedPlot(const SweepOptions& options, const SweepPlan& plan, std::vector<PlotPoint>& points) {
+int DrawRequestedPlot(const SweepOptions& options, const SweepPlan& plan, std::vector<sweep::PlotPoint>& points) {
   if (!Plotting(options)) return kExitSuccess;
   const InterruptsHeld held;
-  if (const std::size_t removed = RemoveUndrawablePoints(points); removed > 0 && !points.empty())
+  if (const std::size_t removed = sweep::RemoveUndrawablePoints(points); removed > 0 && !points.empty())
     std::cerr << "resonax-calc: the plot leaves out " << removed
               << " of its points, whose magnitude is zero, infinite or not a number\n";
-  std::string error = PlotPointsError(points);
+  std::string error = sweep::PlotPointsError(points);
   if (error.empty())
     error = DrawSweepPlot(options.request, plan.validation.result.inputs, plan.validation.excitationFrequency, points,
                           options.plotPath);
@@ -119,7 +119,7 @@ int DrawRequestedPlot(const SweepOptions& options, const SweepPlan& plan, std::v
 // The CSV goes to standard output as it comes; no plot is drawn when it could
 // not all be written.
 int SweepToStandardOutput(const SweepOptions& options, const SweepPlan& plan) {
-  std::vector<PlotPoint> points;
+  std::vector<sweep::PlotPoint> points;
   WriteRows(options, plan, std::cout, STDOUT_FILENO, points);
   const int written = FinishOutput(kExitSuccess);
   if (written != kExitSuccess) return written;
@@ -134,7 +134,7 @@ int SweepToFile(const SweepOptions& options, const SweepPlan& plan) {
     ReportCannotOpen(options.outputPath);
     return kExitUsageError;
   }
-  std::vector<PlotPoint> points;
+  std::vector<sweep::PlotPoint> points;
   if (!WriteRows(options, plan, file.stream(), -1, points) || !file.stream().flush()) {
     ReportCannotWrite(options.outputPath);
     return kExitUsageError;
@@ -151,7 +151,7 @@ int SweepToFile(const SweepOptions& options, const SweepPlan& plan) {
 
 int RunSweep(const SweepOptions& options) {
   ExitOnInterrupt();
-  const FrequencyGrid grid(options.from, options.to, options.points, options.spacing);
+  const sweep::FrequencyGrid grid(options.from, options.to, options.points, options.spacing);
   const SweepPlan plan{grid, ValidateSweep(options.request, options.excitationFrequency->count() > 0, grid)};
   if (!plan.validation.result.passed) {
     std::cerr << plan.validation.result.errorText << '\n';

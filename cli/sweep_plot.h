@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/records.h"
-#include "cli/plot_points.h"
+#include "sweep/plot_points.h"
 
 namespace cli {
 
@@ -22,7 +22,7 @@ bool IsPlotPath(std::string_view path);
 // frequency when it has one. Returns an empty text on success, otherwise why
 // the file could not be written.
 std::string DrawSweepPlot(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs,
-                          std::optional<double> excitationFrequency, const std::vector<PlotPoint>& points,
+                          std::optional<double> excitationFrequency, const std::vector<sweep::PlotPoint>& points,
                           const std::string& path);
 
 }  // namespace cli

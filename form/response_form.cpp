@@ -30,9 +30,10 @@ void FillUnitList(CListBox& list, std::span<const calc::UnitEntry> units) {
 
 }  // namespace
 
-// The entry's id keeps clear of the bits and the range the system's own
+// The entries' ids keep clear of the bits and the range the system's own
 // commands use.
 static_assert((IDM_ABOUT & 0xFFF0) == IDM_ABOUT && IDM_ABOUT < 0xF000);
+static_assert((IDM_CURVE & 0xFFF0) == IDM_CURVE && IDM_CURVE < 0xF000);
 
 CResponseForm::CResponseForm(CWnd* pParent)
     : CDialog(IDD_RESPONSE_FORM, pParent), m_hIcon(AfxGetApp()->LoadIcon(IDI_APP_ICON)) {}
@@ -85,7 +86,7 @@ void CResponseForm::DoDataExchange(CDataExchange* pDX) {
 BOOL CResponseForm::OnInitDialog() {
   CDialog::OnInitDialog();
 
-  AppendAboutMenuEntry();
+  AppendWindowMenuEntries();
 
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);
@@ -126,9 +127,11 @@ void CResponseForm::HideResults() {
   m_magnitudeResult.SetWindowText(" ");
   m_forceRatioResult.ShowWindow(SW_HIDE);
   m_forceRatioResult.SetWindowText(" ");
+  m_calculated.reset();
+  if (m_curveWindow) m_curveWindow->ShowOutdated();
 }
 
-void CResponseForm::AppendAboutMenuEntry() {
+void CResponseForm::AppendWindowMenuEntries() {
   CMenu* pSysMenu = GetSystemMenu(FALSE);
   if (pSysMenu == nullptr) return;
   CString strAboutMenu;
@@ -136,6 +139,8 @@ void CResponseForm::AppendAboutMenuEntry() {
   if (!strAboutMenu.IsEmpty()) {
     pSysMenu->AppendMenu(MF_SEPARATOR);
     pSysMenu->AppendMenu(MF_STRING, IDM_ABOUT, strAboutMenu.c_str());
+    // The curve window follows the About entry, in builds that have it.
+    if (plot::CurveWindowAvailable()) pSysMenu->AppendMenu(MF_STRING, IDM_CURVE, "Response &Curve...");
   }
 }
 
@@ -144,9 +149,25 @@ void CResponseForm::OnSysCommand(UINT nID, LPARAM) {
   if ((nID & 0xFFF0) == IDM_ABOUT) {
     CAboutBox dlgAbout;
     dlgAbout.DoModal();
+  } else if ((nID & 0xFFF0) == IDM_CURVE) {
+    OpenCurveWindow();
   } else {
     Default();
   }
+}
+
+// The window is modeless and owned by the form's window, which takes it along
+// when it goes; one at most, made again only after that.
+void CResponseForm::OpenCurveWindow() {
+  if (!m_curveWindow || !m_curveWindow->Exists()) {
+    m_curveWindow = plot::MakeCurveWindow(m_hWnd);
+    if (!m_curveWindow) {
+      AfxMessageBox("The response curve cannot be shown: its module is missing.", MB_ICONEXCLAMATION, 0);
+      return;
+    }
+    if (m_calculated) m_curveWindow->ShowCurve(*m_calculated);
+  }
+  m_curveWindow->BringToFront();
 }
 
 // While minimized the form draws its icon, centred, on its face colour.
@@ -206,6 +227,8 @@ void CResponseForm::OnCalculate() {
   m_resultsGroup.ShowWindow(SW_SHOW);
   m_responseResult.ShowWindow(SW_SHOW);
   m_magnitudeResult.ShowWindow(SW_SHOW);
+  m_calculated = request;
+  if (m_curveWindow) m_curveWindow->ShowCurve(request);
 }
 
 // The contact window is built once with the form and owned by it (its main

@@ -3,9 +3,14 @@
 // "Calculate" and the result fields, on template IDD_RESPONSE_FORM.
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "calc/records.h"
 #include "contact/contact_form.h"
 #include "platform/cdialog.h"
 #include "platform/controls.h"
+#include "plot/curve_window.h"
 
 class CResponseForm : public CDialog {
  public:
@@ -19,8 +24,8 @@ class CResponseForm : public CDialog {
   // Hides the result controls and blanks the result fields.
   void HideResults();
 
-  // The system menu's "About" entry, the painting of the minimized window
-  // and the icon shown while it is dragged.
+  // The system menu's "About" and "Response Curve" entries, the painting of
+  // the minimized window and the icon shown while it is dragged.
   void OnSysCommand(UINT nID, LPARAM lParam);
   void OnPaint();
   HCURSOR OnQueryDragIcon();
@@ -33,7 +38,9 @@ class CResponseForm : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void AppendAboutMenuEntry();
+  void AppendWindowMenuEntries();
+  // Opens the response-curve window, or brings it to the front.
+  void OpenCurveWindow();
   void HideInputControls();
   void SetUpAppliedForce();
   void SetUpBaseExcitation();
@@ -41,6 +48,10 @@ class CResponseForm : public CDialog {
   // Declaration order is construction order: the contact window, built once
   // with the form, first, so it outlives the control members.
   CContactForm m_contactForm;
+  // The response-curve window once opened, and the request of the results
+  // shown, which it draws.
+  std::unique_ptr<plot::CurveWindow> m_curveWindow;
+  std::optional<calc::ResponseRequest> m_calculated;
   CEdit m_forceRatioResult;
   CStatic m_massLabel;
   CListBox m_massUnits;

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "calc/parse_number.h"
-#include "cli/frequency_grid.h"
+#include "sweep/frequency_grid.h"
 #include "cli/number_text.h"
-#include "cli/plot_points.h"
+#include "sweep/plot_points.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::uint64_t NextWord(std::string_view& rest) {
 }
 
 // The grid at a few indices: the ends, their neighbours, and some the input picks.
-void CheckGrid(const cli::FrequencyGrid& grid, std::string_view& rest) {
+void CheckGrid(const sweep::FrequencyGrid& grid, std::string_view& rest) {
   const std::int64_t last = grid.size() - 1;
   if (grid[0] != grid.from() || grid[last] != grid.to()) __builtin_trap();
   std::vector<std::int64_t> indices = {0, 1, last - 1, last};
@@ -53,9 +53,9 @@ void CheckGrid(const cli::FrequencyGrid& grid, std::string_view& rest) {
 }
 
 void CheckPlotPoints(std::string_view rest) {
-  std::vector<cli::PlotPoint> points;
+  std::vector<sweep::PlotPoint> points;
   while (rest.size() >= 2 * sizeof(double)) {
-    cli::PlotPoint point;
+    sweep::PlotPoint point;
     std::memcpy(&point.magnitude, rest.data(), sizeof(double));
     std::memcpy(&point.phaseDegrees, rest.data() + sizeof(double), sizeof(double));
     point.frequency = static_cast<double>(points.size() + 1);
@@ -63,19 +63,19 @@ void CheckPlotPoints(std::string_view rest) {
     rest.remove_prefix(2 * sizeof(double));
   }
   const std::size_t before = points.size();
-  const std::size_t removed = cli::RemoveUndrawablePoints(points);
+  const std::size_t removed = sweep::RemoveUndrawablePoints(points);
   if (removed + points.size() != before) __builtin_trap();
-  for (const cli::PlotPoint& point : points)
+  for (const sweep::PlotPoint& point : points)
     if (!(std::isfinite(point.magnitude) && point.magnitude > 0.0 && std::isfinite(point.phaseDegrees)))
       __builtin_trap();
-  const std::string error = cli::PlotPointsError(points);
+  const std::string error = sweep::PlotPointsError(points);
   // No points are refused; points, only for the span of their magnitudes.
   if (points.empty() ? error.empty() : !error.empty() && error.find("the magnitudes") == std::string::npos)
     __builtin_trap();
-  std::vector<cli::PlotPoint> kept;
-  const std::size_t run = static_cast<std::size_t>(cli::PlotRunRows(static_cast<std::int64_t>(points.size())));
+  std::vector<sweep::PlotPoint> kept;
+  const std::size_t run = static_cast<std::size_t>(sweep::PlotRunRows(static_cast<std::int64_t>(points.size())));
   for (std::size_t first = 0; first < points.size(); first += run)
-    cli::KeepPlotPoints(std::span(points).subspan(first, std::min(run, points.size() - first)), kept);
+    sweep::KeepPlotPoints(std::span(points).subspan(first, std::min(run, points.size() - first)), kept);
   if (kept.size() > points.size()) __builtin_trap();
 }
 
@@ -83,16 +83,16 @@ void CheckPlotPoints(std::string_view rest) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view rest(reinterpret_cast<const char*>(data), size);
-  const cli::Spacing spacing = !rest.empty() && (rest.front() & 1) ? cli::Spacing::Linear : cli::Spacing::Log;
+  const sweep::Spacing spacing = !rest.empty() && (rest.front() & 1) ? sweep::Spacing::Linear : sweep::Spacing::Log;
   if (!rest.empty()) rest.remove_prefix(1);
   const std::string_view fromText = NextText(rest), toText = NextText(rest), pointsText = NextText(rest);
   const auto points = cli::DecimalCount(pointsText);
   if (points && *points < 0) __builtin_trap();
   if (cli::IsWhollyNumber(fromText) && cli::IsWhollyNumber(toText) && points) {
     const double from = calc::ParseNumber(fromText), to = calc::ParseNumber(toText);
-    (void)cli::LogAxisRangeError("the frequencies", from, to);
-    if (cli::GridRangeError(from, to, *points, spacing).empty())
-      CheckGrid(cli::FrequencyGrid(from, to, *points, spacing), rest);
+    (void)sweep::LogAxisRangeError("the frequencies", from, to);
+    if (sweep::GridRangeError(from, to, *points, spacing).empty())
+      CheckGrid(sweep::FrequencyGrid(from, to, *points, spacing), rest);
   }
   CheckPlotPoints(rest);
   return 0;

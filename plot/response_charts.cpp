@@ -5,6 +5,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QScatterSeries>
 #include <QGraphicsLayout>
 #include <QValueAxis>
 #include <QtCharts/QChart>
@@ -18,6 +19,7 @@ namespace {
 constexpr double kMagnitudeShare = 0.55;
 
 const QColor kCurveColour(0x1f, 0x4e, 0x9a);
+const QColor kPointColour(0xe6, 0x7e, 0x22);
 const QColor kMarkColours[] = {QColor(0xc0, 0x39, 0x2b), QColor(0x27, 0x8c, 0x3c), QColor(0x7d, 0x3c, 0x98)};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -49,21 +51,26 @@ QLogValueAxis* LogAxis(double low, double high) {
   return axis;
 }
 
-QLogValueAxis* FrequencyAxis(const ResponseCurve& curve, bool labelled) {
+QLogValueAxis* FrequencyAxis(const sweep::ResponseCurve& curve, bool labelled) {
   QLogValueAxis* axis = LogAxis(curve.frequencies.front(), curve.frequencies.back());
   axis->setLabelsVisible(labelled);
   if (labelled) axis->setTitleText(Text(curve.frequencyAxisTitle));
   return axis;
 }
 
-QLineSeries* Curve(const std::vector<double>& frequencies, const std::vector<double>& values) {
+// The panel's curve, its points given once the panels are laid out: a chart
+// maps every point again at each change of its geometry.
+QLineSeries* Curve() {
+  auto* series = new QLineSeries;
+  series->setPen(QPen(kCurveColour, 2.0));
+  return series;
+}
+
+void FillCurve(QChart& chart, const std::vector<double>& frequencies, const std::vector<double>& values) {
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(frequencies.size()));
   for (std::size_t i = 0; i < frequencies.size(); ++i) points.append(QPointF(frequencies[i], values[i]));
-  auto* series = new QLineSeries;
-  series->replace(points);
-  series->setPen(QPen(kCurveColour, 2.0));
-  return series;
+  static_cast<QLineSeries*>(chart.series().front())->replace(points);
 }
 
 // Adds the series to the chart on both axes.
@@ -75,10 +82,10 @@ void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
 
 // A vertical dashed line at each mark across the value range; only the panel
 // that shows the legend names them in it.
-void AddMarks(QChart& chart, const ResponseCurve& curve, QAbstractAxis* x, QAbstractAxis* y, double low, double high,
-              bool named) {
+void AddMarks(QChart& chart, const sweep::ResponseCurve& curve, QAbstractAxis* x, QAbstractAxis* y, double low,
+              double high, bool named) {
   for (std::size_t i = 0; i < curve.marks.size(); ++i) {
-    const FrequencyMark& mark = curve.marks[i];
+    const sweep::FrequencyMark& mark = curve.marks[i];
     auto* line = new QLineSeries;
     line->append(mark.frequency, low);
     line->append(mark.frequency, high);
@@ -89,6 +96,22 @@ void AddMarks(QChart& chart, const ResponseCurve& curve, QAbstractAxis* x, QAbst
   }
 }
 
+// The calculated point as a dot on the panel's curve; only the panel that
+// shows the legend gives its values there.
+void AddOperatingPoint(QChart& chart, const sweep::ResponseCurve& curve, QAbstractAxis* x, QAbstractAxis* y,
+                       double sweep::OperatingPoint::*value, bool named) {
+  if (!curve.operatingPoint) return;
+  auto* dot = new QScatterSeries;
+  dot->setObjectName(QStringLiteral("OperatingPoint"));
+  dot->append(curve.operatingPoint->frequency, (*curve.operatingPoint).*value);
+  dot->setMarkerSize(11.0);
+  dot->setColor(kPointColour);
+  dot->setBorderColor(Qt::white);
+  dot->setName(Text(curve.operatingPoint->label));
+  Attach(chart, dot, x, y);
+  if (!named) chart.legend()->markers(dot).front()->setVisible(false);
+}
+
 QChart* NewPanel() {
   auto* chart = new QChart;
   chart->setBackgroundRoundness(0);
@@ -97,7 +120,7 @@ QChart* NewPanel() {
   return chart;
 }
 
-QChart* MagnitudePanel(const ResponseCurve& curve) {
+QChart* MagnitudePanel(const sweep::ResponseCurve& curve) {
   QChart* chart = NewPanel();
   chart->setTitle(Text(curve.title));
   QFont titleFont = chart->titleFont();
@@ -111,8 +134,9 @@ QChart* MagnitudePanel(const ResponseCurve& curve) {
   y->setTitleText(Text(curve.magnitudeAxisTitle));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
-  Attach(*chart, Curve(curve.frequencies, curve.magnitudes), x, y);
+  Attach(*chart, Curve(), x, y);
   AddMarks(*chart, curve, x, y, low, high, true);
+  AddOperatingPoint(*chart, curve, x, y, &sweep::OperatingPoint::magnitude, true);
 
   // The legend names the marks only, to the right of the panel.
   chart->legend()->setVisible(true);
@@ -121,7 +145,7 @@ QChart* MagnitudePanel(const ResponseCurve& curve) {
   return chart;
 }
 
-QChart* PhasePanel(const ResponseCurve& curve) {
+QChart* PhasePanel(const sweep::ResponseCurve& curve) {
   QChart* chart = NewPanel();
   QLogValueAxis* x = FrequencyAxis(curve, true);
   auto* y = new QValueAxis;
@@ -132,8 +156,9 @@ QChart* PhasePanel(const ResponseCurve& curve) {
   y->setTitleText(Text(curve.phaseAxisTitle));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
-  Attach(*chart, Curve(curve.frequencies, curve.phaseDegrees), x, y);
+  Attach(*chart, Curve(), x, y);
   AddMarks(*chart, curve, x, y, 0.0, 180.0, false);
+  AddOperatingPoint(*chart, curve, x, y, &sweep::OperatingPoint::phaseDegrees, false);
   return chart;
 }
 
@@ -162,16 +187,17 @@ void AlignPlotAreas(QChart& upper, QChart& lower) {
 
 }  // namespace
 
-ResponseFigure::ResponseFigure(const ResponseCurve& curve) {
-  const double magnitudeHeight = std::round(kPlotHeight * kMagnitudeShare);
-  QChart* magnitude = MagnitudePanel(curve);
-  QChart* phase = PhasePanel(curve);
-  scene_.addItem(magnitude);
-  scene_.addItem(phase);
-  scene_.setSceneRect(0, 0, kPlotWidth, kPlotHeight);
-  magnitude->setGeometry(QRectF(0, 0, kPlotWidth, magnitudeHeight));
-  phase->setGeometry(QRectF(0, magnitudeHeight, kPlotWidth, kPlotHeight - magnitudeHeight));
-  AlignPlotAreas(*magnitude, *phase);
+ResponseFigure::ResponseFigure(const sweep::ResponseCurve& curve, QSizeF size)
+    : magnitude_(MagnitudePanel(curve)), phase_(PhasePanel(curve)) {
+  const double magnitudeHeight = std::round(size.height() * kMagnitudeShare);
+  scene_.addItem(magnitude_);
+  scene_.addItem(phase_);
+  scene_.setSceneRect(QRectF(QPointF(0, 0), size));
+  magnitude_->setGeometry(QRectF(0, 0, size.width(), magnitudeHeight));
+  phase_->setGeometry(QRectF(0, magnitudeHeight, size.width(), size.height() - magnitudeHeight));
+  AlignPlotAreas(*magnitude_, *phase_);
+  FillCurve(*magnitude_, curve.frequencies, curve.magnitudes);
+  FillCurve(*phase_, curve.frequencies, curve.phaseDegrees);
 }
 
 void ResponseFigure::Render(QPainter& painter) {

@@ -13,12 +13,12 @@
 namespace plot {
 namespace {
 
-QByteArray SvgBytes(ResponseFigure& figure, const std::string& title) {
+QByteArray SvgBytes(ResponseFigure& figure, const std::string& title, QSize size) {
   QBuffer buffer;
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
-  svg.setSize(QSize(kPlotWidth, kPlotHeight));
-  svg.setViewBox(QRect(0, 0, kPlotWidth, kPlotHeight));
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(QString::fromStdString(title));
   QPainter painter(&svg);
   figure.Render(painter);
@@ -26,8 +26,8 @@ QByteArray SvgBytes(ResponseFigure& figure, const std::string& title) {
   return buffer.data();
 }
 
-QByteArray PngBytes(ResponseFigure& figure) {
-  QImage image(kPlotWidth, kPlotHeight, QImage::Format_ARGB32_Premultiplied);
+QByteArray PngBytes(ResponseFigure& figure, QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
   figure.Render(painter);
@@ -40,13 +40,14 @@ QByteArray PngBytes(ResponseFigure& figure) {
 
 }  // namespace
 
-std::string RenderResponsePlot(const ResponseCurve& curve, const std::string& path) {
+std::string RenderResponsePlot(const sweep::ResponseCurve& curve, const std::string& path, int width, int height) {
   const bool svg = path.ends_with(".svg");
   if (!svg && !path.ends_with(".png")) return "'" + path + "' does not end in .svg or .png";
   if (curve.frequencies.empty()) return "there is nothing to plot";
   const PlotApplication application;
-  ResponseFigure figure(curve);
-  const QByteArray bytes = svg ? SvgBytes(figure, curve.title) : PngBytes(figure);
+  const QSize size(width, height);
+  ResponseFigure figure(curve, size);
+  const QByteArray bytes = svg ? SvgBytes(figure, curve.title, size) : PngBytes(figure, size);
 
   // Written whole or not at all: an existing file is replaced only by a
   // complete figure.

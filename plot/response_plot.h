@@ -6,34 +6,20 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "sweep/response_curve.h"
 
 namespace plot {
 
-// The size of the figure: pixels of a PNG, user units of an SVG.
+// The size of a figure of resonax-calc.
 inline constexpr int kPlotWidth = 1200;
 inline constexpr int kPlotHeight = 900;
 
-// A vertical line across both panels, named in the legend ("fn = 10 Hz").
-struct FrequencyMark {
-  double frequency = 0.0;
-  std::string label;
-};
-
-struct ResponseCurve {
-  std::vector<double> frequencies;   // Hz, ascending, positive
-  std::vector<double> magnitudes;    // positive
-  std::vector<double> phaseDegrees;  // 0 to 180
-  std::vector<FrequencyMark> marks;
-  std::string title;
-  std::string frequencyAxisTitle;
-  std::string magnitudeAxisTitle;
-  std::string phaseAxisTitle;
-};
-
 // Draws the curve into the file, SVG when the path ends in ".svg", PNG when it
-// ends in ".png". Returns an empty text on success, otherwise why the file
-// could not be written.
-std::string RenderResponsePlot(const ResponseCurve& curve, const std::string& path);
+// ends in ".png", of the size given (pixels of a PNG, user units of an SVG).
+// Returns an empty text on success, otherwise why the file could not be
+// written.
+std::string RenderResponsePlot(const sweep::ResponseCurve& curve, const std::string& path, int width = kPlotWidth,
+                               int height = kPlotHeight);
 
 }  // namespace plot

@@ -12,7 +12,7 @@
 #include "calc/applied_force.h"
 #include "calc/base_excitation.h"
 #include "calc/catalogue.h"
-#include "cli/sweep_csv.h"
+#include "sweep/sweep_csv.h"
 #include "python/array_arguments.h"
 #include "python/batch_dict.h"
 #include "python/element_response.h"
@@ -95,7 +95,7 @@ py::dict ForceResponse(const py::object& f, const py::object& q, const py::objec
   units.massUnit = UnitIndex(calc::kMassUnits, "mass_unit", massUnit);
   const BroadcastArguments arguments({{"f", f}, {"q", q}, {"fn", fn}, {"force", force}, {"mass", mass}});
   static const ElementValidation validation(calc::ExcitationKind::AppliedForce);
-  return ColumnsOf(arguments, Columns(cli::AppliedForceCsvHeader(calc::AppliedForceUnits(units))), Threads(threads),
+  return ColumnsOf(arguments, Columns(sweep::AppliedForceCsvHeader(calc::AppliedForceUnits(units))), Threads(threads),
                    [&] {
                      return [elements = ForceElements(units.amplitudeUnit, units.massUnit)](
                                 const CheckedNumbers& n, const double* v, double* row) mutable {
@@ -112,7 +112,7 @@ py::dict BaseResponse(const py::object& f, const py::object& q, const py::object
   const BroadcastArguments arguments({{"f", f}, {"q", q}, {"fn", fn}, {"accel", accel}});
   static const ElementValidation validation(calc::ExcitationKind::BaseExcitation);
   return ColumnsOf(
-      arguments, Columns(cli::BaseExcitationCsvHeader(calc::BaseExcitationUnits(units))), Threads(threads), [&] {
+      arguments, Columns(sweep::BaseExcitationCsvHeader(calc::BaseExcitationUnits(units))), Threads(threads), [&] {
         return [elements = BaseElements(units.amplitudeUnit)](const CheckedNumbers& n, const double*, double* row) {
           elements.Compute(n, validation, row);
         };

@@ -11,6 +11,7 @@ inline constexpr int IDI_APP_ICON = 128;
 inline constexpr int IDD_CONTACT = 129;
 inline constexpr int IDC_LINK_CURSOR = 130;
 inline constexpr unsigned IDM_ABOUT = 0x0010;
+inline constexpr unsigned IDM_CURVE = 0x0020;
 inline constexpr int VS_VERSION_INFO = 1;
 
 inline constexpr int IDC_EXCITATION_LIST = 1000;

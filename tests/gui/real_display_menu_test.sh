@@ -4,7 +4,8 @@
 # a user drives it: the window carries the icon in both sizes; F1 shows the
 # help box; Alt+Space then "a" opens the About window, which Enter closes;
 # the focus comes back to the form after each, with no window manager to
-# give it; Alt+Space then "c" (Close) ends the program, with exit status 0.
+# give it; Alt+Space then "c", which marks "Close" before "Response Curve",
+# and Enter end the program, with exit status 0.
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
 title=$RESONAX_TITLE  # the main window's title, from the build
@@ -35,7 +36,7 @@ wait_for_focus "$form" || fail "the focus did not come back to the form after th
 
 xdotool key alt+space
 wait_for_any_window || fail "Alt+Space opened no window menu"
-xdotool key c
+xdotool key c Return
 wait_for_exit
 echo "exit status $exit_status"
 exit "$exit_status"

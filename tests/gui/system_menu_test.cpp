@@ -13,6 +13,7 @@
 #include "platform/cwinapp.h"
 #include "platform/menu.h"
 #include "platform/testing.h"
+#include "plot/curve_window.h"
 #include "res/module.h"
 #include "res/resource.h"
 #include "tests/support/harness.h"
@@ -43,6 +44,9 @@ namespace {
 
 const QStringList kPlatformEntries = {"&Restore [grayed]", "&Move", "&Size [grayed]", "Mi&nimize",
                                       "Ma&ximize",         "---",   "&Close\tAlt+F4"};
+// The form's entries after them; the curve window's in builds that have it.
+const QStringList kFormEntries = QStringList{"---", "&About Resonax..."} +
+                                 (plot::CurveWindowAvailable() ? QStringList{"Response &Curve..."} : QStringList{});
 
 // The program's module with another string table, in place while it lives.
 class StringTableSwap {
@@ -174,7 +178,7 @@ void SystemMenuTest::menuEntries() {
       return;
     }
     QCOMPARE(menus.objectName, QStringLiteral("SystemMenu"));
-    QCOMPARE(menus.entries, kPlatformEntries + QStringList({"---", "&About Resonax..."}));
+    QCOMPARE(menus.entries, kPlatformEntries + kFormEntries);
     QVERIFY(window->isVisible());
   });
 }
@@ -182,7 +186,7 @@ void SystemMenuTest::menuEntries() {
 void SystemMenuTest::noEntryWithoutTheString_data() {
   QTest::addColumn<int>("table");  // an index into kStringTables
   QTest::addColumn<QStringList>("appended");
-  QTest::newRow("string 101") << 0 << QStringList{"---", "&About Resonax..."};
+  QTest::newRow("string 101") << 0 << kFormEntries;
   QTest::newRow("string 101 empty") << 1 << QStringList{};
   QTest::newRow("string 101 missing") << 2 << QStringList{};
   QTest::newRow("no string table") << 3 << QStringList{};
@@ -207,6 +211,11 @@ void SystemMenuTest::noEntryWithoutTheString() {
       CString text;
       menu->GetMenuString(IDM_ABOUT, text, MF_BYCOMMAND);
       QCOMPARE(text, std::string("&About Resonax..."));
+      if (appended.size() == 3) {
+        QCOMPARE(menu->GetMenuItemID(9), IDM_CURVE);
+        menu->GetMenuString(IDM_CURVE, text, MF_BYCOMMAND);
+        QCOMPARE(text, std::string("Response &Curve..."));
+      }
     }
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
     PopupMenuDriver menus(Qt::Key_Escape);
@@ -247,7 +256,7 @@ void SystemMenuTest::aboutCommandMasksTheLowBits_data() {
   QTest::newRow("0x001F") << 0x001Fu << 1;
   QTest::newRow("0x0000") << 0x0000u << 0;
   QTest::newRow("0x000F") << 0x000Fu << 0;
-  QTest::newRow("0x0020") << 0x0020u << 0;
+  QTest::newRow("0x0030") << 0x0030u << 0;
   QTest::newRow("0xF010 SC_MOVE") << 0xF010u << 0;
 }
 
@@ -278,7 +287,9 @@ void SystemMenuTest::platformCommandsFromTheMenu() {
       QCOMPARE(menus.entries.mid(0, 4), (QStringList{"&Restore", "&Move", "&Size [grayed]", "Mi&nimize [grayed]"}));
       QTRY_VERIFY(!window->isMinimized());
     }
-    PopupMenuDriver menus(Qt::Key_C);  // &Close: the form ends as "Exit" ends it
+    // &Close, which "Response &Curve..." shares its letter with: the form
+    // ends as "Exit" ends it.
+    PopupMenuDriver menus({Qt::Key_C, Qt::Key_Return});
     Open(window, Opening::RightClickOnFace);
     QVERIFY(!window->isVisible());
   });

@@ -20,14 +20,16 @@ QStringList MenuEntries(const QMenu* menu) {
   return entries;
 }
 
-PopupMenuDriver::PopupMenuDriver(Qt::Key key) {
-  QObject::connect(&m_timer, &QTimer::timeout, [this, key] {
+PopupMenuDriver::PopupMenuDriver(Qt::Key key) : PopupMenuDriver(QList<Qt::Key>{key}) {}
+
+PopupMenuDriver::PopupMenuDriver(const QList<Qt::Key>& keys) {
+  QObject::connect(&m_timer, &QTimer::timeout, [this, keys] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr || !menu->isVisible()) return;
     ++count;
     entries = MenuEntries(menu);
     objectName = menu->objectName();
-    QTest::keyClick(menu, key);
+    for (Qt::Key key : keys) QTest::keyClick(menu, key);
   });
   m_timer.start(10);
 }

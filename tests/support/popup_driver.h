@@ -15,10 +15,13 @@ namespace gui_test {
 QStringList MenuEntries(const QMenu* menu);
 
 // Acts on each popup menu that turns up: records its entries, then presses
-// the key on it (a mnemonic letter, or Escape to close it).
+// the key on it (a mnemonic letter, or Escape to close it), or the keys one
+// after the other (a letter that two entries share marks the first, Return
+// chooses it).
 class PopupMenuDriver {
  public:
   explicit PopupMenuDriver(Qt::Key key);
+  explicit PopupMenuDriver(const QList<Qt::Key>& keys);
   int count = 0;
   QStringList entries;
   QString objectName;

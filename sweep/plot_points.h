@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace sweep {
 
 struct PlotPoint {
   double frequency = 0.0;
@@ -42,4 +42,4 @@ std::string PlotPointsError(const std::vector<PlotPoint>& points);
 // run has one or two, else its smallest and its largest magnitude.
 void KeepPlotPoints(std::span<const PlotPoint> run, std::vector<PlotPoint>& kept);
 
-}  // namespace cli
+}  // namespace sweep

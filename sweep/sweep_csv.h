@@ -10,7 +10,7 @@
 #include "calc/base_excitation.h"
 #include "calc/records.h"
 
-namespace cli {
+namespace sweep {
 
 // frequency_Hz,ratio,phase_rad,phase_deg,kx_over_F,Ft_over_F,
 // displacement_<unit>,velocity_<unit>,acceleration_<unit> with the units of
@@ -31,4 +31,4 @@ void AppendCsvRow(std::string& out, double frequency, const calc::DerivedQuantit
 // "-inf"); every NaN is written "nan".
 std::string ShortestNumber(double value);
 
-}  // namespace cli
+}  // namespace sweep

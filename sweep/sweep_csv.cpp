@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/sweep_csv.h"
+#include "sweep/sweep_csv.h"
 
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
 
-namespace cli {
+namespace sweep {
 namespace {
 
 // The shortest text that reads back to the value; every NaN is "nan".
@@ -69,4 +69,4 @@ void AppendCsvRow(std::string& out, double frequency, const calc::DerivedQuantit
                    v.acceleration, v.velocity, v.displacement});
 }
 
-}  // namespace cli
+}  // namespace sweep

@@ -7,9 +7,12 @@
 #include <optional>
 #include <string>
 
-namespace cli {
+namespace sweep {
 
 enum class Spacing { Log, Linear };
+
+// The double nearest to 10 to the exponent: what a text "1e<exponent>" reads as.
+double PowerOfTen(std::int64_t exponent);
 
 // Empty when the range can be swept; otherwise why not, naming the option at
 // fault: a bound that is not finite, from >= to, a non-positive --from with
@@ -41,4 +44,4 @@ class FrequencyGrid {
   std::optional<std::int64_t> startDecade_, spanDecades_;
 };
 
-}  // namespace cli
+}  // namespace sweep

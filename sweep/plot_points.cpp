@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/plot_points.h"
+#include "sweep/plot_points.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace cli {
+namespace sweep {
 namespace {
 
 // Up to this many runs; a sweep of at most twice as many rows is drawn whole.
@@ -54,4 +54,4 @@ void KeepPlotPoints(std::span<const PlotPoint> run, std::vector<PlotPoint>& kept
   if (smallest != largest) kept.push_back(*std::max(smallest, largest));
 }
 
-}  // namespace cli
+}  // namespace sweep

@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/frequency_grid.h"
+#include "sweep/frequency_grid.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-namespace cli {
+namespace sweep {
 namespace {
 
 constexpr std::int64_t kMinimumSweepPoints = 2;
 constexpr std::int64_t kMaximumSweepPoints = 10'000'000;
-
-// The double nearest to 10 to the exponent: what a text "1e<exponent>" reads as.
-double PowerOfTen(std::int64_t exponent) {
-  const std::string text = "1e" + std::to_string(exponent);
-  double value = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
 
 // The exponent when the frequency is a power of ten.
 std::optional<std::int64_t> DecadeOf(double frequency) {
@@ -27,6 +19,13 @@ std::optional<std::int64_t> DecadeOf(double frequency) {
 }
 
 }  // namespace
+
+double PowerOfTen(std::int64_t exponent) {
+  const std::string text = "1e" + std::to_string(exponent);
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 std::string GridRangeError(double from, double to, std::int64_t points, Spacing spacing) {
   if (!std::isfinite(from)) return "--from must be a finite frequency";
@@ -64,4 +63,4 @@ double FrequencyGrid::operator[](std::int64_t index) const {
   return std::clamp(spacing_ == Spacing::Log ? std::pow(10.0, scaled) : scaled, from_, to_);
 }
 
-}  // namespace cli
+}  // namespace sweep
