@@ -107,7 +107,9 @@ choose c  # its own menu's Close
 wait_until_unmapped "$about" || fail "Close did not close the About window"
 wait_for_focus "$form" || fail "the focus did not come back to the form after the About window"
 
-choose c
+# Close and "Response &Curve..." share the letter: it highlights Close, the
+# first of them, and Return chooses it.
+choose c Return
 wait_for_exit
 echo "exit status $exit_status"
 exit "$exit_status"
