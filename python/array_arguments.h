@@ -7,6 +7,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -45,29 +46,45 @@ class BroadcastArguments {
 template <class Visitor>
 void BroadcastArguments::Visit(std::size_t begin, std::size_t end, Visitor&& visit) const {
   if (begin >= end) return;  // an empty array has no index to start from
-  const std::size_t ndim = shape_.size();
   const std::size_t k = views_.size();
   std::array<double, kMaxArguments> values{};
-  // The multi-index of begin and each argument's byte offset there.
+  // An array need not be aligned (one received over a network, say).
+  const auto read = [&](const std::array<const char*, kMaxArguments>& at) {
+    for (std::size_t a = 0; a < k; ++a) std::memcpy(&values[a], at[a], sizeof(double));
+  };
+  std::array<const char*, kMaxArguments> at{};
+  for (std::size_t a = 0; a < k; ++a) at[a] = data_[a];
+  const std::size_t ndim = shape_.size();
+  if (ndim == 0) {  // a scalar call has the one element
+    read(at);
+    visit(std::size_t{0}, values.data());
+    return;
+  }
+  // The multi-index of begin and each argument's address there.
   std::vector<pybind11::ssize_t> index(ndim);
-  std::array<pybind11::ssize_t, kMaxArguments> offset{};
   std::size_t rest = begin;
   for (std::size_t d = ndim; d-- > 0;) {
     index[d] = static_cast<pybind11::ssize_t>(rest % static_cast<std::size_t>(shape_[d]));
     rest /= static_cast<std::size_t>(shape_[d]);
-    for (std::size_t a = 0; a < k; ++a) offset[a] += index[d] * strides_[a][d];
+    for (std::size_t a = 0; a < k; ++a) at[a] += index[d] * strides_[a][d];
   }
-  for (std::size_t i = begin; i < end; ++i) {
-    // An array need not be aligned (one received over a network, say).
-    for (std::size_t a = 0; a < k; ++a) std::memcpy(&values[a], data_[a] + offset[a], sizeof(double));
-    visit(i, values.data());
-    // The next index in C order, carrying into the outer axes; a scalar
-    // call (no axes) has only the one element.
-    for (std::size_t d = ndim; d-- > 0;) {
-      for (std::size_t a = 0; a < k; ++a) offset[a] += strides_[a][d];
-      if (++index[d] < shape_[d] || d == 0) break;
-      for (std::size_t a = 0; a < k; ++a) offset[a] -= index[d] * strides_[a][d];
+  // Along the last axis in runs, each argument a fixed step apart; then into
+  // the outer axes.
+  const std::size_t last = ndim - 1;
+  std::array<pybind11::ssize_t, kMaxArguments> step{};
+  for (std::size_t a = 0; a < k; ++a) step[a] = strides_[a][last];
+  for (std::size_t i = begin; i < end;) {
+    const std::size_t run = std::min(end - i, static_cast<std::size_t>(shape_[last] - index[last]));
+    for (const std::size_t stop = i + run; i < stop; ++i) {
+      read(at);
+      visit(i, values.data());
+      for (std::size_t a = 0; a < k; ++a) at[a] += step[a];
+    }
+    index[last] += static_cast<pybind11::ssize_t>(run);
+    for (std::size_t d = last; d > 0 && index[d] == shape_[d]; --d) {
+      for (std::size_t a = 0; a < k; ++a) at[a] += strides_[a][d - 1] - shape_[d] * strides_[a][d];
       index[d] = 0;
+      ++index[d - 1];
     }
   }
 }
