@@ -72,8 +72,8 @@ calc::ValidatedInputs Inputs(const double* v) { return {v[1], v[2], v[0], v[3]};
 // Runs compute(values, row) for every element, values being its arguments'
 // numbers, and returns the row's columns as a dict of arrays of the broadcast
 // shape.
-template <std::size_t kColumns, class Compute>
-py::dict ColumnsOf(const BroadcastArguments& arguments, const std::vector<std::string>& names, int threads,
+template <std::size_t kColumns, std::size_t kArguments, class Compute>
+py::dict ColumnsOf(const BroadcastArguments<kArguments>& arguments, const std::vector<std::string>& names, int threads,
                    Compute compute) {
   if (names.size() != kColumns) throw std::logic_error("the CSV header names other columns than are computed");
   std::vector<py::array_t<double>> arrays;
@@ -100,7 +100,7 @@ py::dict ForceResponse(const py::object& f, const py::object& q, const py::objec
   calc::ResponseRequest units;
   units.amplitudeUnit = UnitIndex(calc::kForceUnits, "force_unit", forceUnit);
   units.massUnit = UnitIndex(calc::kMassUnits, "mass_unit", massUnit);
-  const BroadcastArguments arguments({{"f", f}, {"q", q}, {"fn", fn}, {"force", force}, {"mass", mass}});
+  const BroadcastArguments<5> arguments({{"f", f}, {"q", q}, {"fn", fn}, {"force", force}, {"mass", mass}});
   return ColumnsOf<kForceColumns>(arguments, Columns(cli::AppliedForceCsvHeader(calc::AppliedForceUnits(units))), Threads(threads),
                    [&](const double* v, double* row) {
                      ComputeForceElement(units.amplitudeUnit, units.massUnit, Inputs(v), v[4], row);
@@ -110,7 +110,7 @@ py::dict ForceResponse(const py::object& f, const py::object& q, const py::objec
 py::dict BaseResponse(const py::object& f, const py::object& q, const py::object& fn, const py::object& accel,
                       const std::string& accelUnit, const py::object& threads) {
   const int unit = UnitIndex(calc::kAccelUnits, "accel_unit", accelUnit);
-  const BroadcastArguments arguments({{"f", f}, {"q", q}, {"fn", fn}, {"accel", accel}});
+  const BroadcastArguments<4> arguments({{"f", f}, {"q", q}, {"fn", fn}, {"accel", accel}});
   return ColumnsOf<kBaseColumns>(arguments, Columns(cli::BaseExcitationCsvHeader(calc::BaseExcitationUnits(unit))),
                    Threads(threads),
                    [&](const double* v, double* row) { ComputeBaseElement(unit, Inputs(v), row); });
@@ -131,7 +131,7 @@ py::object Validate(const py::object& f, const py::object& q, const py::object& 
   const calc::ExcitationEntry& excitation = ExcitationNamed(excitationName);
   if (errors != "return" && errors != "raise")
     throw py::value_error("errors must be 'return' or 'raise', not '" + errors + "'");
-  const BroadcastArguments arguments(
+  const BroadcastArguments<5> arguments(
       {{"f", f}, {"q", q}, {"fn", fn}, {"amplitude", amplitude}, {"mass", mass.is_none() ? py::float_(0.0) : mass}});
   py::array_t<std::uint8_t> codes(arguments.shape());
   std::uint8_t* out = codes.mutable_data();
