@@ -39,9 +39,8 @@ void ComputeForceElement(int forceUnit, int massUnit, const calc::ValidatedInput
   }
   const calc::DerivedQuantities derived = calc::DeriveQuantities(inputs);
   const calc::AppliedForceValues v = calc::ComputeAppliedForceValues(forceUnit, massUnit, mass, inputs, derived);
-  const double columns[kForceColumns] = {derived.frequencyRatio, v.phaseRadians, v.phaseDegrees,
-                                         v.transferMagnitude,    v.forceRatio,   v.displacement,
-                                         v.velocity,             v.acceleration};
+  const double columns[kForceColumns] = {derived.frequencyRatio, v.phaseRadians, v.phaseDegrees, v.transferMagnitude,
+                                         v.forceRatio,           v.displacement, v.velocity,     v.acceleration};
   std::copy_n(columns, kForceColumns, out);
 }
 

@@ -101,10 +101,10 @@ py::dict ForceResponse(const py::object& f, const py::object& q, const py::objec
   units.amplitudeUnit = UnitIndex(calc::kForceUnits, "force_unit", forceUnit);
   units.massUnit = UnitIndex(calc::kMassUnits, "mass_unit", massUnit);
   const BroadcastArguments<5> arguments({{"f", f}, {"q", q}, {"fn", fn}, {"force", force}, {"mass", mass}});
-  return ColumnsOf<kForceColumns>(arguments, Columns(cli::AppliedForceCsvHeader(calc::AppliedForceUnits(units))), Threads(threads),
-                   [&](const double* v, double* row) {
-                     ComputeForceElement(units.amplitudeUnit, units.massUnit, Inputs(v), v[4], row);
-                   });
+  return ColumnsOf<kForceColumns>(arguments, Columns(cli::AppliedForceCsvHeader(calc::AppliedForceUnits(units))),
+                                  Threads(threads), [&](const double* v, double* row) {
+                                    ComputeForceElement(units.amplitudeUnit, units.massUnit, Inputs(v), v[4], row);
+                                  });
 }
 
 py::dict BaseResponse(const py::object& f, const py::object& q, const py::object& fn, const py::object& accel,
@@ -112,8 +112,8 @@ py::dict BaseResponse(const py::object& f, const py::object& q, const py::object
   const int unit = UnitIndex(calc::kAccelUnits, "accel_unit", accelUnit);
   const BroadcastArguments<4> arguments({{"f", f}, {"q", q}, {"fn", fn}, {"accel", accel}});
   return ColumnsOf<kBaseColumns>(arguments, Columns(cli::BaseExcitationCsvHeader(calc::BaseExcitationUnits(unit))),
-                   Threads(threads),
-                   [&](const double* v, double* row) { ComputeBaseElement(unit, Inputs(v), row); });
+                                 Threads(threads),
+                                 [&](const double* v, double* row) { ComputeBaseElement(unit, Inputs(v), row); });
 }
 
 const calc::ExcitationEntry& ExcitationNamed(const std::string& name) {
