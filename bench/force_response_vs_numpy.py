@@ -24,7 +24,7 @@ import numpy as np
 import resonax
 
 Q, FN, FORCE, MASS = 10.0, 10.0, 1.0, 1.0
-RUNS = 3
+RUNS = 5
 
 
 def numpy_columns(f):
