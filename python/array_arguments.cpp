@@ -19,8 +19,7 @@ constexpr std::size_t kBlockSize = 1 << 14;
 
 }  // namespace
 
-BroadcastArguments::BroadcastArguments(std::initializer_list<std::pair<const char*, py::handle>> arguments) {
-  if (arguments.size() > kMaxArguments) throw std::logic_error("more arguments than BroadcastArguments holds");
+BroadcastViews Broadcast(std::initializer_list<NamedArgument> arguments) {
   py::module_ numpy = py::module_::import("numpy");
   py::list arrays;
   for (const auto& [name, value] : arguments) {
@@ -31,15 +30,13 @@ BroadcastArguments::BroadcastArguments(std::initializer_list<std::pair<const cha
                            std::string(py::str(py::type::handle_of(value).attr("__name__"))));
     arrays.append(array.attr("astype")("float64", py::arg("copy") = false));
   }
+  BroadcastViews broadcast;
   for (py::handle view : numpy.attr("broadcast_arrays")(*arrays))
-    views_.push_back(py::reinterpret_borrow<py::array>(view));
-  const py::array& first = views_.front();
-  shape_.assign(first.shape(), first.shape() + first.ndim());
-  for (py::ssize_t extent : shape_) size_ *= static_cast<std::size_t>(extent);
-  for (const py::array& view : views_) {
-    data_.push_back(static_cast<const char*>(view.data()));
-    strides_.emplace_back(view.strides(), view.strides() + view.ndim());
-  }
+    broadcast.views.push_back(py::reinterpret_borrow<py::array>(view));
+  const py::array& first = broadcast.views.front();
+  broadcast.shape.assign(first.shape(), first.shape() + first.ndim());
+  for (py::ssize_t extent : broadcast.shape) broadcast.size *= static_cast<std::size_t>(extent);
+  return broadcast;
 }
 
 int AvailableThreads() {

@@ -5,7 +5,9 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <array>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,27 +65,32 @@ std::vector<std::string> Columns(const std::string& header) {
   return columns;
 }
 
-// Runs compute(numbers, extra, out) for every element and returns the columns
-// as a dict of arrays of the broadcast shape.
-template <class Compute>
-py::dict ColumnsOf(const BroadcastArguments& arguments, const std::vector<std::string>& names, int threads,
+// The checked numbers of an element whose arguments are (f, q, fn,
+// amplitude, ...), in the order the core checks them.
+calc::ValidatedInputs Inputs(const double* v) { return {v[1], v[2], v[0], v[3]}; }
+
+// Runs compute(values, row) for every element, values being its arguments'
+// numbers, and returns the row's columns as a dict of arrays of the broadcast
+// shape.
+template <std::size_t kColumns, std::size_t kArguments, class Compute>
+py::dict ColumnsOf(const BroadcastArguments<kArguments>& arguments, const std::vector<std::string>& names, int threads,
                    Compute compute) {
+  if (names.size() != kColumns) throw std::logic_error("the CSV header names other columns than are computed");
   std::vector<py::array_t<double>> arrays;
-  std::vector<double*> outputs;
-  for (std::size_t c = 0; c < names.size(); ++c) {
+  std::array<double*, kColumns> outputs;
+  for (std::size_t c = 0; c < kColumns; ++c) {
     arrays.emplace_back(arguments.shape());
-    outputs.push_back(arrays.back().mutable_data());
+    outputs[c] = arrays.back().mutable_data();
   }
   RunInBlocks(arguments.size(), threads, [&](std::size_t begin, std::size_t end) {
-    auto elements = compute();
-    double row[kForceColumns];
     arguments.Visit(begin, end, [&](std::size_t i, const double* v) {
-      elements(CheckedNumbers{v[1], v[2], v[0], v[3]}, v, row);
-      for (std::size_t c = 0; c < outputs.size(); ++c) outputs[c][i] = row[c];
+      double row[kColumns];
+      compute(v, row);
+      for (std::size_t c = 0; c < kColumns; ++c) outputs[c][i] = row[c];
     });
   });
   py::dict result;
-  for (std::size_t c = 0; c < names.size(); ++c) result[py::str(names[c])] = arrays[c];
+  for (std::size_t c = 0; c < kColumns; ++c) result[py::str(names[c])] = arrays[c];
   return result;
 }
 
@@ -93,30 +100,20 @@ py::dict ForceResponse(const py::object& f, const py::object& q, const py::objec
   calc::ResponseRequest units;
   units.amplitudeUnit = UnitIndex(calc::kForceUnits, "force_unit", forceUnit);
   units.massUnit = UnitIndex(calc::kMassUnits, "mass_unit", massUnit);
-  const BroadcastArguments arguments({{"f", f}, {"q", q}, {"fn", fn}, {"force", force}, {"mass", mass}});
-  static const ElementValidation validation(calc::ExcitationKind::AppliedForce);
-  return ColumnsOf(arguments, Columns(sweep::AppliedForceCsvHeader(calc::AppliedForceUnits(units))), Threads(threads),
-                   [&] {
-                     return [elements = ForceElements(units.amplitudeUnit, units.massUnit)](
-                                const CheckedNumbers& n, const double* v, double* row) mutable {
-                       elements.Compute(n, v[4], validation, row);
-                     };
-                   });
+  const BroadcastArguments<5> arguments({{"f", f}, {"q", q}, {"fn", fn}, {"force", force}, {"mass", mass}});
+  return ColumnsOf<kForceColumns>(arguments, Columns(sweep::AppliedForceCsvHeader(calc::AppliedForceUnits(units))),
+                                  Threads(threads), [&](const double* v, double* row) {
+                                    ComputeForceElement(units.amplitudeUnit, units.massUnit, Inputs(v), v[4], row);
+                                  });
 }
 
 py::dict BaseResponse(const py::object& f, const py::object& q, const py::object& fn, const py::object& accel,
                       const std::string& accelUnit, const py::object& threads) {
-  calc::ResponseRequest units;
-  units.excitation = calc::ExcitationKind::BaseExcitation;
-  units.amplitudeUnit = UnitIndex(calc::kAccelUnits, "accel_unit", accelUnit);
-  const BroadcastArguments arguments({{"f", f}, {"q", q}, {"fn", fn}, {"accel", accel}});
-  static const ElementValidation validation(calc::ExcitationKind::BaseExcitation);
-  return ColumnsOf(
-      arguments, Columns(sweep::BaseExcitationCsvHeader(calc::BaseExcitationUnits(units))), Threads(threads), [&] {
-        return [elements = BaseElements(units.amplitudeUnit)](const CheckedNumbers& n, const double*, double* row) {
-          elements.Compute(n, validation, row);
-        };
-      });
+  const int unit = UnitIndex(calc::kAccelUnits, "accel_unit", accelUnit);
+  const BroadcastArguments<4> arguments({{"f", f}, {"q", q}, {"fn", fn}, {"accel", accel}});
+  return ColumnsOf<kBaseColumns>(arguments, Columns(sweep::BaseExcitationCsvHeader(calc::BaseExcitationUnits(unit))),
+                                 Threads(threads),
+                                 [&](const double* v, double* row) { ComputeBaseElement(unit, Inputs(v), row); });
 }
 
 const calc::ExcitationEntry& ExcitationNamed(const std::string& name) {
@@ -134,19 +131,17 @@ py::object Validate(const py::object& f, const py::object& q, const py::object& 
   const calc::ExcitationEntry& excitation = ExcitationNamed(excitationName);
   if (errors != "return" && errors != "raise")
     throw py::value_error("errors must be 'return' or 'raise', not '" + errors + "'");
-  const BroadcastArguments arguments(
+  const BroadcastArguments<5> arguments(
       {{"f", f}, {"q", q}, {"fn", fn}, {"amplitude", amplitude}, {"mass", mass.is_none() ? py::float_(0.0) : mass}});
-  const ElementValidation validation(excitation.kind);
   py::array_t<std::uint8_t> codes(arguments.shape());
   std::uint8_t* out = codes.mutable_data();
   RunInBlocks(arguments.size(), Threads(threads), [&](std::size_t begin, std::size_t end) {
-    arguments.Visit(begin, end, [&](std::size_t i, const double* v) {
-      out[i] = validation.FirstFailure(CheckedNumbers{v[1], v[2], v[0], v[3]});
-    });
+    arguments.Visit(begin, end,
+                    [&](std::size_t i, const double* v) { out[i] = FirstFailure(excitation.kind, Inputs(v)); });
   });
   py::list messages;
   messages.append("");
-  for (const std::string& message : validation.Messages()) messages.append(message);
+  for (const char* message : ValidationMessages()) messages.append(message);
   py::module_ numpy = py::module_::import("numpy");
   if (errors == "raise") {
     for (std::size_t i = 0; i < arguments.size(); ++i) {

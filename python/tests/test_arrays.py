@@ -110,10 +110,12 @@ def test_strided_transposed_unaligned_and_other_typed_arrays():
                      resonax.base_response(grid, 3, 12, 2)["phase_rad"][:, ::-1])
 
 
-def test_threads_give_the_same_bits_as_one():
-    # More elements than several blocks, so that every thread gets some.
-    f = rng.uniform(0.1, 200.0, 300_001)
-    q = rng.uniform(0.3, 30.0, 300_001)
+# More elements than several blocks, so that every thread gets some; in two
+# dimensions rows of 997 elements, so that blocks begin inside a row.
+@pytest.mark.parametrize("f_shape, q_shape", [((300_001,), (300_001,)), ((301, 997), (301, 1))])
+def test_threads_give_the_same_bits_as_one(f_shape, q_shape):
+    f = rng.uniform(0.1, 200.0, f_shape)
+    q = rng.uniform(0.3, 30.0, q_shape)
     one = resonax.force_response(f, q, 25.0, 1.0, 3.0, threads=1)
     for threads in (2, 7, None):
         many = resonax.force_response(f, q, 25.0, 1.0, 3.0, threads=threads)
