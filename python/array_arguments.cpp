@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "python/array_arguments.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
@@ -37,12 +35,6 @@ BroadcastViews Broadcast(std::initializer_list<NamedArgument> arguments) {
   broadcast.shape.assign(first.shape(), first.shape() + first.ndim());
   for (py::ssize_t extent : broadcast.shape) broadcast.size *= static_cast<std::size_t>(extent);
   return broadcast;
-}
-
-int AvailableThreads() {
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 void RunInBlocks(std::size_t size, int threads, const std::function<void(std::size_t, std::size_t)>& work) {

@@ -112,9 +112,6 @@ void BroadcastArguments<kCount>::Visit(std::size_t begin, std::size_t end, Visit
   }
 }
 
-// The number of threads a call uses when it names none: the processors this
-// process may run on.
-int AvailableThreads();
 
 // Runs work(begin, end) over [0, size) in blocks, on up to `threads` threads
 // with the GIL released (on the calling one alone for a small size).

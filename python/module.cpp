@@ -15,6 +15,7 @@
 #include "calc/base_excitation.h"
 #include "calc/catalogue.h"
 #include "sweep/sweep_csv.h"
+#include "cli/usable_cpus.h"
 #include "python/array_arguments.h"
 #include "python/batch_dict.h"
 #include "python/element_response.h"
@@ -49,7 +50,8 @@ int UnitIndex(std::span<const calc::UnitEntry> units, const std::string& argumen
 }
 
 int Threads(const py::object& threads) {
-  if (threads.is_none()) return AvailableThreads();
+  // A call that names none uses the processors this process may run on.
+  if (threads.is_none()) return static_cast<int>(cli::UsableCpuCount());
   const int count = threads.cast<int>();
   if (count < 1) throw py::value_error("threads must be at least 1");
   return count;
