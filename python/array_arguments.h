@@ -112,7 +112,6 @@ void BroadcastArguments<kCount>::Visit(std::size_t begin, std::size_t end, Visit
   }
 }
 
-
 // Runs work(begin, end) over [0, size) in blocks, on up to `threads` threads
 // with the GIL released (on the calling one alone for a small size).
 void RunInBlocks(std::size_t size, int threads, const std::function<void(std::size_t, std::size_t)>& work);
