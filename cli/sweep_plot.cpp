@@ -5,7 +5,7 @@
 
 #include "calc/catalogue.h"
 #include "calc/parse_number.h"
-#include "cli/sweep_csv.h"
+#include "cli/shortest_number.h"
 #include "plot/response_plot.h"
 
 namespace cli {
