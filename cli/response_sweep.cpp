@@ -66,11 +66,12 @@ constexpr std::int64_t kBlockRows = 1024;
 // them, and only add memory.
 constexpr std::int64_t kMostWorkers = 16;
 
-// A block's rows as text, in a buffer that holds the longest rows (its pages
-// are touched only as far as the text goes), and their points when a plot is
-// drawn.
+// A block's rows as text, in a buffer that holds the longest rows and the
+// writer's room after the last (its pages are touched only as far as the text
+// goes), and their points when a plot is drawn.
 struct Block {
-  explicit Block(bool plot) : text(std::make_unique_for_overwrite<char[]>(kBlockRows * kCsvRowMaxChars)) {
+  static constexpr std::size_t kTextRoom = kBlockRows * kCsvRowMaxChars + kShortestNumberRoom;
+  explicit Block(bool plot) : text(std::make_unique_for_overwrite<char[]>(kTextRoom)) {
     if (plot) points.reserve(kBlockRows);
   }
   std::unique_ptr<char[]> text;

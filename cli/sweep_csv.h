@@ -28,7 +28,8 @@ std::string BaseExcitationCsvHeader(const calc::ResponseUnits& units);
 inline constexpr std::size_t kCsvRowMaxChars = 9 * (kShortestNumberMaxChars + 1);
 
 // Writes one line of the columns above for the frequency and its derived
-// quantities at out; returns its end.
+// quantities at out; returns its end. Bytes after the end may change, within
+// kShortestNumberRoom of it.
 char* WriteCsvRow(char* out, double frequency, const calc::DerivedQuantities& derived,
                   const calc::AppliedForceValues& values);
 char* WriteCsvRow(char* out, double frequency, const calc::DerivedQuantities& derived,
