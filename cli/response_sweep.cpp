@@ -194,7 +194,8 @@ void FillAndWriteInOrder(std::int64_t blocks, std::int64_t workers, bool plot, c
   std::vector<std::jthread> fillers;
   for (std::int64_t k = 0; k < workers; ++k)
     fillers.emplace_back([&] {
-      for (std::int64_t block; (block = pipeline.Claim()) >= 0; pipeline.Filled(block)) fill(block, pipeline.Slot(block));
+      for (std::int64_t block; (block = pipeline.Claim()) >= 0; pipeline.Filled(block))
+        fill(block, pipeline.Slot(block));
     });
   for (std::int64_t block = 0; block < blocks; ++block) {
     const bool more = write(block, pipeline.Await(block));

@@ -43,8 +43,8 @@ TEST(SweepWorkers, OneWorkerPerCpuTheProcessMayUseNotPerCpuOfTheMachine) {
     std::optional<CalcProcess> sweep;
     {
       const FewerCpus fewer(cpus);
-      sweep.emplace(std::vector<std::string>{"sweep", "force", "--q", "10", "--fn", "10", "--force", "1", "--mass",
-                                             "1", "--from", "1", "--to", "100", "--points", "10000000"},
+      sweep.emplace(std::vector<std::string>{"sweep", "force", "--q", "10", "--fn", "10", "--force", "1", "--mass", "1",
+                                             "--from", "1", "--to", "100", "--points", "10000000"},
                     ProcessStreams{-1, out.write(), -1});
     }
     out.CloseWrite();

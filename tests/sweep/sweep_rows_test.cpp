@@ -178,8 +178,8 @@ TEST(SweepRows, BaseExcitationRowsAreTheSingleCalculationsInEveryUnitSystem) {
 // many blocks is the same on one CPU as on all, each row in its place and the
 // single calculation at its frequency.
 TEST(SweepRows, ALongSweepIsTheSameOnOneCpuAsOnAllRowByRow) {
-  const Args args = {"sweep", "base", "--q", "0.5", "--fn", "100", "--accel", "9.81",
-                     "--from", "1", "--to", "1e4", "--points", "12007"};
+  const Args args = {"sweep", "base",   "--q", "0.5",  "--fn", "100",      "--accel",
+                     "9.81",  "--from", "1",   "--to", "1e4",  "--points", "12007"};
   std::string oneCpu;
   {
     const cli_test::FewerCpus fewer(1);
