@@ -65,8 +65,9 @@ void WriteSeventeenDigits(char* out, std::uint64_t value) {
   WriteEightDigits(out + 9, static_cast<std::uint32_t>(value % kEight));
 }
 
-// Copies blocks of a fixed size, which the compiler makes a few moves: count
-// bytes at most, bytes after them overwritten within the room.
+// Copies up to 24 digits as one block of a fixed size, which the compiler
+// makes a few moves; what it copies beyond the digits wanted lands within the
+// writer's room.
 void CopyDigits(char* out, const char* digits) { std::memcpy(out, digits, 24); }
 
 char* WriteInteger(char* out, std::uint64_t value) {

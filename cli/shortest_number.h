@@ -2,8 +2,9 @@
 // The shortest text that reads back to a double, exactly as std::to_chars
 // writes it without a format: the fewest significant digits that round-trip,
 // in fixed or exponent form, whichever is shorter, fixed when both are as long;
-// a whole number in fixed form with all the digits of its exact value. Several
-// times faster than std::to_chars, and it never looks at the locale either.
+// a whole number in fixed form with all the digits of its exact value. In
+// about half the instructions of std::to_chars; it never looks at the locale
+// either.
 #pragma once
 
 #include <cstddef>
