@@ -36,8 +36,8 @@ std::string FormNumber(double value) {
 }
 
 template <class Kind>
-OperatingPoint CalculatedPoint(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs) {
-  const Row<Kind> row = RowAt<Kind>(request, inputs, inputs.excitationFrequency);
+OperatingPoint CalculatedPoint(const Kind& kind, const calc::ValidatedInputs& inputs) {
+  const Row<Kind> row = RowAt(kind, inputs, inputs.excitationFrequency);
   const double magnitude = Kind::Magnitude(row.values);
   return {inputs.excitationFrequency, magnitude, row.values.phaseDegrees,
           std::string(Kind::kMagnitudeName) + " = " + FormNumber(magnitude) + ", phase " +
@@ -47,6 +47,7 @@ OperatingPoint CalculatedPoint(const calc::ResponseRequest& request, const calc:
 template <class Kind>
 FormCurve Make(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs) {
   FormCurve made;
+  const Kind kind(request);
   const std::vector<FrequencyGrid> grids = FormCurveGrids(inputs);
   if (grids.empty()) {
     made.error = LogAxisRangeError("the frequencies", 0.0, 0.0);  // its message for any range refused
@@ -54,7 +55,7 @@ FormCurve Make(const calc::ResponseRequest& request, const calc::ValidatedInputs
   }
   std::vector<PlotPoint> points;
   for (double frequency : FormCurveFrequencies(grids)) {
-    const Row<Kind> row = RowAt<Kind>(request, inputs, frequency);
+    const Row<Kind> row = RowAt(kind, inputs, frequency);
     points.push_back({frequency, Kind::Magnitude(row.values), row.values.phaseDegrees});
   }
   RemoveUndrawablePoints(points);
@@ -65,16 +66,18 @@ FormCurve Make(const calc::ResponseRequest& request, const calc::ValidatedInputs
     const double crossover = std::sqrt(2.0) * inputs.naturalFrequency;
     made.curve.marks.push_back({crossover, "\u221a2\u00b7fn = " + FormNumber(crossover) + " Hz (T = 1)"});
   }
-  made.curve.operatingPoint = CalculatedPoint<Kind>(request, inputs);
+  made.curve.operatingPoint = CalculatedPoint(kind, inputs);
   return made;
 }
 
 template <class Kind>
 std::string Csv(const calc::ResponseRequest& request, const calc::ValidatedInputs& inputs) {
-  std::string csv = Kind::Header(request);
+  const Kind kind(request);
+  std::string csv = kind.Header();
   for (double frequency : FormCurveFrequencies(FormCurveGrids(inputs))) {
-    const Row<Kind> row = RowAt<Kind>(request, inputs, frequency);
-    AppendCsvRow(csv, frequency, row.derived, row.values);
+    const Row<Kind> row = RowAt(kind, inputs, frequency);
+    char line[kCsvRowMaxChars + kShortestNumberRoom];
+    csv.append(line, WriteCsvRow(line, frequency, row.derived, row.values));
   }
   return csv;
 }

@@ -4,11 +4,13 @@
 // same double, whatever the process locale is.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "calc/applied_force.h"
 #include "calc/base_excitation.h"
 #include "calc/records.h"
+#include "sweep/shortest_number.h"
 
 namespace sweep {
 
@@ -21,14 +23,16 @@ std::string AppliedForceCsvHeader(const calc::ResponseUnits& units);
 // acceleration_<unit>,velocity_<unit>,displacement_<unit>, and a line break.
 std::string BaseExcitationCsvHeader(const calc::ResponseUnits& units);
 
-// One line of the columns above for the frequency and its derived quantities.
-void AppendCsvRow(std::string& out, double frequency, const calc::DerivedQuantities& derived,
-                  const calc::AppliedForceValues& values);
-void AppendCsvRow(std::string& out, double frequency, const calc::DerivedQuantities& derived,
-                  const calc::BaseExcitationValues& values);
+// The most one line of either kind takes: nine numbers, each with the comma or
+// the line break after it.
+inline constexpr std::size_t kCsvRowMaxChars = 9 * (kShortestNumberMaxChars + 1);
 
-// The shortest text that reads back to the value ("0.1", "1e-50", "inf",
-// "-inf"); every NaN is written "nan".
-std::string ShortestNumber(double value);
+// Writes one line of the columns above for the frequency and its derived
+// quantities at out; returns its end. Bytes after the end may change, within
+// kShortestNumberRoom of it.
+char* WriteCsvRow(char* out, double frequency, const calc::DerivedQuantities& derived,
+                  const calc::AppliedForceValues& values);
+char* WriteCsvRow(char* out, double frequency, const calc::DerivedQuantities& derived,
+                  const calc::BaseExcitationValues& values);
 
 }  // namespace sweep

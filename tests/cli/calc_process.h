@@ -24,6 +24,8 @@ class CalcProcess {
   CalcProcess(const CalcProcess&) = delete;
   CalcProcess& operator=(const CalcProcess&) = delete;
 
+  // The process's id while it runs.
+  pid_t pid() const { return pid_; }
   void Signal(int signal) const;
   // Waits for the end: the exit status, or -1 when a signal killed it.
   int Wait();

@@ -14,6 +14,7 @@
 #include "calc/base_excitation.h"
 #include "calc/response.h"
 #include "calc/validation.h"
+#include "tests/support/cpu_affinity.h"
 #include "tests/support/run_process.h"
 #include "tests/sweep/csv_table.h"
 
@@ -52,6 +53,22 @@ calc::ValidationResult SingleAt(calc::ResponseRequest request, const std::string
   EXPECT_TRUE(validation.passed) << validation.errorText;
   derived = calc::DeriveQuantities(validation.inputs);
   return validation;
+}
+
+// The numbers of a base-excitation row, by the single calculation at the
+// frequency typed as the CSV gives it.
+std::vector<double> SingleBaseRow(const calc::ResponseRequest& request, const std::string& frequencyText) {
+  calc::DerivedQuantities derived;
+  const calc::ValidationResult single = SingleAt(request, frequencyText, derived);
+  const calc::BaseExcitationValues v = calc::ComputeBaseExcitationValues(request, single.inputs, derived);
+  return {single.inputs.excitationFrequency,
+          derived.frequencyRatio,
+          v.phaseRadians,
+          v.phaseDegrees,
+          v.transmissibility,
+          v.acceleration,
+          v.velocity,
+          v.displacement};
 }
 
 struct ForceCase {
@@ -151,21 +168,41 @@ TEST(SweepRows, BaseExcitationRowsAreTheSingleCalculationsInEveryUnitSystem) {
       request.amplitudeUnit = static_cast<int>(c.accelUnit);
       for (const auto& row : table.rows) {
         ASSERT_EQ(row.numbers.size(), 8u);
-        calc::DerivedQuantities derived;
-        const calc::ValidationResult single = SingleAt(request, row.fields[0], derived);
-        const calc::BaseExcitationValues v = calc::ComputeBaseExcitationValues(request, single.inputs, derived);
-        const std::vector<double> expected = {single.inputs.excitationFrequency,
-                                              derived.frequencyRatio,
-                                              v.phaseRadians,
-                                              v.phaseDegrees,
-                                              v.transmissibility,
-                                              v.acceleration,
-                                              v.velocity,
-                                              v.displacement};
-        EXPECT_EQ(row.numbers, expected) << row.fields[0] << " Hz";
+        EXPECT_EQ(row.numbers, SingleBaseRow(request, row.fields[0])) << row.fields[0] << " Hz";
       }
     }
   }
+}
+
+// Rows are made in blocks, on as many workers as the CPUs allow: a sweep of
+// many blocks is the same on one CPU as on all, each row in its place and the
+// single calculation at its frequency.
+TEST(SweepRows, ALongSweepIsTheSameOnOneCpuAsOnAllRowByRow) {
+  const Args args = {"sweep", "base",   "--q", "0.5",  "--fn", "100",      "--accel",
+                     "9.81",  "--from", "1",   "--to", "1e4",  "--points", "12007"};
+  std::string oneCpu;
+  {
+    const cli_test::FewerCpus fewer(1);
+    oneCpu = RunCalc(args).out;
+  }
+  const auto all = RunCalc(args);
+  EXPECT_EQ(all.exitStatus, 0) << all.err;
+  EXPECT_TRUE(all.out == oneCpu) << "the sweeps on one CPU and on all differ";
+  const CsvTable table = ReadCsv(all.out);
+  calc::ResponseRequest request;
+  request.excitation = calc::ExcitationKind::BaseExcitation;
+  request.qText = "0.5";
+  request.naturalFrequencyText = "100";
+  request.amplitudeText = "9.81";
+  request.amplitudeUnit = static_cast<int>(AccelUnit::G);
+  ASSERT_EQ(table.rows.size(), 12007u);
+  double previous = 0.0;
+  for (const auto& row : table.rows) {
+    ASSERT_GT(row.numbers.at(0), previous);
+    previous = row.numbers[0];
+    ASSERT_EQ(row.numbers, SingleBaseRow(request, row.fields[0])) << row.fields[0] << " Hz";
+  }
+  EXPECT_EQ(previous, 1e4);
 }
 
 std::vector<double> Frequencies(const Args& grid) {
