@@ -46,6 +46,8 @@ class ListBoxWidget : public QListWidget {
   // Entries are one font height tall; notify: the list box reports
   // LBN_SELCHANGE to its dialog.
   ListBoxWidget(QWidget* parent, int itemHeight, bool notify);
+  // Selects the entry and reports it, as a left click on it does.
+  void ChooseEntry(int row) { Select(row, true); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
