@@ -288,8 +288,6 @@ void InstallAccessibility() {
 }
 
 void AnswerFor(QWidget* control) {
-  // Only while a tool listens does Qt ask for interfaces as widgets are built.
-  if (!QAccessible::isActive()) return;
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
   if (made == nullptr || dynamic_cast<LayerMade*>(made) != nullptr) return;
   const NativeWindow* native = NativeWindow::Of(control);

@@ -29,7 +29,7 @@ QWidget* CreateButton(const ControlTemplate& control, QWidget* parent, WindowKin
     return new GroupFrameWidget(parent);
   }
   kind = WindowKind::PushButton;
-  auto* button = new PushButtonWidget(parent);
+  auto* button = new PushButtonWidget(parent, control.exStyle);
   button->setDefault((control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
   return button;
 }
@@ -48,16 +48,18 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent, BaseUnits u
       UseFaceBackground(edit);
     }
     if (!bordered) edit->setFrameShape(QFrame::NoFrame);
+    if (!(control.style & ES_NOHIDESEL)) HideSelectionWithoutFocus(edit);
     edit->document()->setDocumentMargin(1);
     // The default tab stops of an edit: every 32 horizontal dialog units.
     edit->setTabStopDistance(MulDiv(32, units.x, 4));
     return edit;
   }
   kind = WindowKind::SingleLineEdit;
-  auto* edit = new QLineEdit(parent);
+  auto* edit = new SingleLineEditWidget(parent, control.style & ES_NOHIDESEL);
   edit->setReadOnly(readOnly);
   edit->setFrame(bordered);
   if (readOnly) UseFaceBackground(edit);
+  if (!(control.style & ES_NOHIDESEL)) HideSelectionWithoutFocus(edit);
   return edit;
 }
 
