@@ -98,7 +98,8 @@ class ListBoxAccessible : public QAccessibleWidget, public QAccessibleTableInter
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (auto entry = m_entries.constBegin(); entry != m_entries.constEnd(); ++entry) {
-      if (QAccessible::accessibleInterface(entry.value()) == child) return entry.key() < childCount() ? entry.key() : -1;
+      if (QAccessible::accessibleInterface(entry.value()) == child)
+        return entry.key() < childCount() ? entry.key() : -1;
     }
     return -1;
   }
@@ -158,7 +159,8 @@ class StaticTextAccessible : public QAccessibleWidget, public LayerMade {
   explicit StaticTextAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
   QStringList actionNames() const override {
-    return Notifies() ? QStringList{pressAction()} + QAccessibleWidget::actionNames() : QAccessibleWidget::actionNames();
+    return Notifies() ? QStringList{pressAction()} + QAccessibleWidget::actionNames()
+                      : QAccessibleWidget::actionNames();
   }
   void doAction(const QString& action) override {
     if (action == pressAction() && Notifies()) {
@@ -240,7 +242,8 @@ class ReadOnlyEditAccessible : public QAccessibleWidget, public QAccessibleTextI
   QString Shown() const { return Multi() != nullptr ? Multi()->toPlainText() : Line()->text(); }
   int Cursor() const { return Multi() != nullptr ? Multi()->textCursor().position() : Line()->cursorPosition(); }
   std::pair<int, int> Selected() const {
-    if (QPlainTextEdit* multi = Multi()) return {multi->textCursor().selectionStart(), multi->textCursor().selectionEnd()};
+    if (QPlainTextEdit* multi = Multi())
+      return {multi->textCursor().selectionStart(), multi->textCursor().selectionEnd()};
     const int start = Line()->selectionStart();
     return start < 0 ? std::pair{0, 0} : std::pair{start, start + static_cast<int>(Line()->selectedText().size())};
   }

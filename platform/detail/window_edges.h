@@ -22,7 +22,6 @@ struct EdgeRing {
 std::vector<EdgeRing> EdgeRings(DWORD exStyle);
 
 // Paints the rings inside rect; returns what they leave, the client area.
-QRect PaintEdgeRings(QPainter& painter, const QRect& rect, const std::vector<EdgeRing>& rings,
-                     const QPalette& palette);
+QRect PaintEdgeRings(QPainter& painter, const QRect& rect, const std::vector<EdgeRing>& rings, const QPalette& palette);
 
 }  // namespace platform::detail

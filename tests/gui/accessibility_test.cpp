@@ -210,7 +210,8 @@ void AccessibilityTest::noToolClearsAListSelection() {
 void AccessibilityTest::buttonsPressedByAToolAreClicked() {
   RecordingForm form;
   RunModal(form, [&](QWidget* window) {
-    for (const auto& [name, id] : {std::pair{"IDC_CALCULATE", IDC_CALCULATE}, {"IDC_VISIT_WEB_SITE", IDC_VISIT_WEB_SITE}}) {
+    for (const auto& [name, id] :
+         {std::pair{"IDC_CALCULATE", IDC_CALCULATE}, {"IDC_VISIT_WEB_SITE", IDC_VISIT_WEB_SITE}}) {
       form.commands.clear();
       QAccessibleActionInterface* actions = Accessible(window, name)->actionInterface();
       QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -238,9 +239,10 @@ void AccessibilityTest::textsChangedByAToolAreReported_data() {
       << "IDC_NATURAL_FREQUENCY" << IDC_NATURAL_FREQUENCY << TextChange::Insert << "5" << std::string("a5b");
   QTest::newRow("excitation frequency, replace")
       << "IDC_EXCITATION_FREQUENCY" << IDC_EXCITATION_FREQUENCY << TextChange::Replace << "7" << std::string("7");
-  QTest::newRow("amplitude, delete") << "IDC_AMPLITUDE" << IDC_AMPLITUDE << TextChange::Delete << "" << std::string("b");
-  QTest::newRow("mass, non-ASCII value")
-      << "IDC_MASS" << IDC_MASS << TextChange::SetValue << QString::fromUtf8("\xC3\xBC") << std::string("\xC3\xBC");
+  QTest::newRow("amplitude, delete") << "IDC_AMPLITUDE" << IDC_AMPLITUDE << TextChange::Delete << ""
+                                     << std::string("b");
+  QTest::newRow("mass, non-ASCII value") << "IDC_MASS" << IDC_MASS << TextChange::SetValue
+                                         << QString::fromUtf8("\xC3\xBC") << std::string("\xC3\xBC");
   // Text with line breaks keeps its first line, as pasted text does.
   QTest::newRow("Q, two lines inserted") << "IDC_Q" << IDC_Q << TextChange::Insert << "1\r\n2" << std::string("a1");
   QTest::newRow("Q, two lines set") << "IDC_Q" << IDC_Q << TextChange::SetValue << "3\n4" << std::string("3");
@@ -303,8 +305,9 @@ void AccessibilityTest::readOnlyFieldsAreReadNotWritten() {
     QVERIFY(accessible->editableTextInterface() == nullptr);
     QAccessibleTextInterface* text = accessible->textInterface();
     QVERIFY(text != nullptr);
-    const QString shown = qobject_cast<QLineEdit*>(widget) != nullptr ? qobject_cast<QLineEdit*>(widget)->text()
-                                                                       : qobject_cast<QPlainTextEdit*>(widget)->toPlainText();
+    const QString shown = qobject_cast<QLineEdit*>(widget) != nullptr
+                              ? qobject_cast<QLineEdit*>(widget)->text()
+                              : qobject_cast<QPlainTextEdit*>(widget)->toPlainText();
     QCOMPARE(text->text(0, text->characterCount()), shown);
     QCOMPARE(accessible->text(QAccessible::Value), shown);
     // A tool may select the text, as a user may, and read the selection.

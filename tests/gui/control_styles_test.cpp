@@ -9,13 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <vector>
 
 #include "form/response_form.h"
 #include "platform/cdialog.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
-#include "res/module.h"
 #include "res/resource.h"
 #include "tests/support/harness.h"
 #include "tests/support/popup_driver.h"
@@ -53,25 +51,18 @@ constexpr ControlTemplate kControls[] = {
     {IDC_KEEPING_INPUT, "IDC_KEEPING_INPUT", ControlClass::Edit, kInputField | ES_NOHIDESEL, 0, "", {10, 30, 80, 14}},
     {IDC_RESULT, "IDC_RESULT", ControlClass::Edit, kResultField, 0, "", {100, 10, 90, 40}},
     {IDC_OTHER_RESULT, "IDC_OTHER_RESULT", ControlClass::Edit, kResultField, 0, "", {100, 60, 90, 40}},
-    {IDC_KEEPING_RESULT, "IDC_KEEPING_RESULT", ControlClass::Edit, kResultField | ES_NOHIDESEL, 0, "",
+    {IDC_KEEPING_RESULT,
+     "IDC_KEEPING_RESULT",
+     ControlClass::Edit,
+     kResultField | ES_NOHIDESEL,
+     0,
+     "",
      {100, 110, 90, 40}},
 };
 
 constexpr DialogTemplate kStylesTestTemplate = {
     IDD_STYLES_TEST, "IDD_STYLES_TEST", "Styles Test", {0, 0, 270, 180}, 0x80C800C0, 0, "Arial", 10, kControls,
 };
-
-// The program's module with IDD_STYLES_TEST added.
-HINSTANCE StylesTestModule() {
-  static const std::vector<const DialogTemplate*> dialogs = [] {
-    std::vector<const DialogTemplate*> all(ResonaxModule()->dialogs.begin(), ResonaxModule()->dialogs.end());
-    all.push_back(&kStylesTestTemplate);
-    return all;
-  }();
-  const ResourceModule* program = ResonaxModule();
-  static const ResourceModule module{dialogs, program->icons, program->strings, program->version, program->cursors};
-  return &module;
-}
 
 // The test template, each field holding a text.
 class StylesDialog : public CDialog {
@@ -109,8 +100,9 @@ struct Ring {
   QPalette::ColorRole bottomRight;
 };
 constexpr Ring kFramedButton[] = {
-    {QPalette::Midlight, QPalette::Shadow}, {QPalette::Light, QPalette::Dark},     {QPalette::Button, QPalette::Button},
-    {QPalette::Dark, QPalette::Light},      {QPalette::Shadow, QPalette::Midlight},
+    {QPalette::Midlight, QPalette::Shadow}, {QPalette::Light, QPalette::Dark},
+    {QPalette::Button, QPalette::Button},   {QPalette::Dark, QPalette::Light},
+    {QPalette::Shadow, QPalette::Midlight},
 };
 
 // How a text comes to be pasted.
@@ -238,13 +230,14 @@ void ControlStylesTest::pasteKeepsTheFirstLine() {
         break;
       }
       case Paste::MiddleClick:
-        QTest::mouseClick(input, Qt::MiddleButton, Qt::NoModifier, input->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        QTest::mouseClick(input, Qt::MiddleButton, Qt::NoModifier,
+                          input->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
         break;
     }
     QTRY_COMPARE(platform::testing::WindowText(input), held);
   });
 }
 
-RESONAX_TEST_MAIN(ControlStylesTest, Environment::AsFound, StylesTestModule())
+RESONAX_TEST_MAIN(ControlStylesTest, Environment::AsFound, ModuleWith(kStylesTestTemplate))
 
 #include "control_styles_test.moc"
