@@ -20,8 +20,8 @@ TITLE = os.environ["RESONAX_TITLE"]
 
 # The worked example: Q 10, fn 10 Hz, f 5 Hz, 1 N, 1 kg.
 TYPED = {
-    "Amplification factor Q": "10",
-    "Natural frequency (Hz)": "10",
+    "Amplification Factor Q": "10",
+    "Natural Frequency (Hz)": "10",
     "Forcing Frequency (Hz)": "5",
     "Applied Force": "1",
     "Mass": "1",
