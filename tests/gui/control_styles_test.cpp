@@ -86,8 +86,11 @@ class StylesDialog : public CDialog {
 
 QImage Look(QWidget* widget) { return widget->grab().toImage(); }
 
+// On a real display the window may come to be active only after it shows.
 void SelectAll(QWidget* field) {
+  QVERIFY(QTest::qWaitForWindowActive(field->window()));
   field->setFocus(Qt::MouseFocusReason);
+  QTRY_VERIFY(field->hasFocus());
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
 }
 
