@@ -3,8 +3,9 @@
 """Drives the program through the accessibility bus as an assistive tool
 does: chooses "Applied Force" with the list entry's Toggle action, sets the
 texts of the fields named after their labels, presses "Calculate" and reads
-the result fields back; then presses "Exit". Prints what it read and exits
-with the program's status, or fails naming the step that did not happen.
+the result fields back, which offer no editing; then presses "Exit".
+Prints what it read and exits with the program's status, or fails naming
+the step that did not happen.
 
 Each wait asks the bus again until what it waits for is there; the test's
 time limit ends a wait that never ends."""
@@ -114,6 +115,8 @@ def main():
         print("%s: %r" % (name, read))
         if read != expected:
             fail("the result %r reads %r, not %r" % (name, read, expected))
+        if "EditableText" in pyatspi.listInterfaces(field):
+            fail("the result %r can be written" % name)
 
     act(control(window, "Exit", pyatspi.ROLE_PUSH_BUTTON), "Press")
     sys.exit(program.wait())
