@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <utility>
 #include <QPointer>
+#include <utility>
 
 #include "platform/detail/control_widgets.h"
 #include "platform/detail/native_window.h"
