@@ -32,6 +32,9 @@ struct ControlTemplate {
   DialogRect rect;
   // What assistive tools call the control; null: its caption, kept current.
   const char* accessibleName = nullptr;
+  // A label field (a read-only edit whose text the program sets) that names
+  // this control to assistive tools while it holds a text; 0: none.
+  int labelId = 0;
 };
 
 struct DialogTemplate {

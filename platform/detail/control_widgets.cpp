@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
+#include <QValidator>
 #include <algorithm>
 
 namespace platform::detail {
@@ -38,6 +40,24 @@ class FixedHeightDelegate : public QStyledItemDelegate {
 
  private:
   int m_height;
+};
+
+// Every change of a line edit's text passes its validator with the caret
+// after what was inserted; from a line break in there to the caret is
+// dropped, which leaves the first line of the inserted text.
+class FirstLineOfInsertion : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    for (int i = 0; i < pos && i < input.size(); ++i) {
+      if (input.at(i) == u'\r' || input.at(i) == u'\n') {
+        input.remove(i, pos - i);
+        pos = i;
+        break;
+      }
+    }
+    return Acceptable;
+  }
 };
 
 }  // namespace
@@ -106,10 +126,29 @@ void DialogWindow::paintEvent(QPaintEvent*) {
   if (NativeWindow* native = NativeWindow::Of(this)) native->Send(WM_PAINT);
 }
 
-PushButtonWidget::PushButtonWidget(QWidget* parent) : QPushButton(parent) {
+PushButtonWidget::PushButtonWidget(QWidget* parent, DWORD exStyle) : QPushButton(parent), m_edges(EdgeRings(exStyle)) {
   setAutoDefault(false);
   setDefault(false);
 }
+
+QRect PushButtonWidget::ClientRect() const {
+  const int edge = static_cast<int>(m_edges.size());
+  return rect().adjusted(edge, edge, -edge, -edge);
+}
+
+void PushButtonWidget::paintEvent(QPaintEvent* event) {
+  if (m_edges.empty()) {
+    QPushButton::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.rect = PaintEdgeRings(painter, rect(), m_edges, palette());
+  style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+}
+
+bool PushButtonWidget::hitButton(const QPoint& position) const { return ClientRect().contains(position); }
 
 void PushButtonWidget::keyPressEvent(QKeyEvent* event) {
   if (IsEnterKey(event)) {
@@ -212,6 +251,27 @@ void ListBoxWidget::Select(int row, bool always) {
   if (NativeWindow* native = NativeWindow::Of(this); m_notify && native != nullptr) {
     native->Notify(LBN_SELCHANGE);
   }
+}
+
+SingleLineEditWidget::SingleLineEditWidget(QWidget* parent, bool keepSelection)
+    : QLineEdit(parent), m_keepSelection(keepSelection) {
+  setValidator(new FirstLineOfInsertion(this));
+}
+
+void SingleLineEditWidget::focusOutEvent(QFocusEvent* event) {
+  const int start = selectionStart();
+  const int length = selectionLength();
+  QLineEdit::focusOutEvent(event);
+  if (m_keepSelection && start >= 0 && !hasSelectedText()) setSelection(start, length);
+}
+
+void HideSelectionWithoutFocus(QWidget* edit) {
+  // Unfocused edits and those of an inactive window paint with the inactive
+  // colours: there the selection takes the colours of plain text.
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
+  edit->setPalette(palette);
 }
 
 MultiLineEditWidget::MultiLineEditWidget(QWidget* parent, bool wantReturn)

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
 #include "platform/detail/native_window.h"
+#include "platform/detail/window_edges.h"
 
 namespace platform::detail {
 
@@ -38,12 +40,20 @@ class DialogWindow : public QDialog {
 };
 
 // An ordinary push button: never the default, Enter and the space bar press it.
+// The edges its extended style gives frame the button, which is drawn and
+// pressed inside them only: a click on the edges presses nothing.
 class PushButtonWidget : public QPushButton {
  public:
-  explicit PushButtonWidget(QWidget* parent);
+  PushButtonWidget(QWidget* parent, DWORD exStyle);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool hitButton(const QPoint& position) const override;
+
+ private:
+  QRect ClientRect() const;
+  std::vector<EdgeRing> m_edges;
 };
 
 // A single-selection list box reporting every selection the user makes,
@@ -55,6 +65,8 @@ class ListBoxWidget : public QListWidget {
   // Entries are one font height tall; notify: the list box reports
   // LBN_SELCHANGE to its dialog.
   ListBoxWidget(QWidget* parent, int itemHeight, bool notify);
+  // Selects the entry and reports it, as a left click on it does.
+  void ChooseEntry(int row) { Select(row, true); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -74,6 +86,25 @@ class ListBoxWidget : public QListWidget {
   void Select(int row, bool always);
   bool m_notify;
 };
+
+// A single-line edit. What is pasted into it (keys, its menu, the X11
+// selection), dropped on it or inserted by an assistive tool keeps its first
+// line only. Losing the focus hides the selection, as Qt's line edit does by
+// dropping it; with keepSelection (ES_NOHIDESEL) it stays.
+class SingleLineEditWidget : public QLineEdit {
+ public:
+  SingleLineEditWidget(QWidget* parent, bool keepSelection);
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  bool m_keepSelection;
+};
+
+// Without ES_NOHIDESEL an edit shows its selection only while it has the
+// focus in the active window.
+void HideSelectionWithoutFocus(QWidget* edit);
 
 // A multi-line edit; read-only ones take Enter and do nothing with it.
 class MultiLineEditWidget : public QPlainTextEdit {

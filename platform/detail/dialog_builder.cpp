@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTextDocument>
 
+#include "platform/detail/accessibility.h"
 #include "platform/detail/code_page_text.h"
 #include "platform/detail/dialog_units.h"
 #include "platform/detail/static_icon.h"
@@ -29,7 +30,7 @@ QWidget* CreateButton(const ControlTemplate& control, QWidget* parent, WindowKin
     return new GroupFrameWidget(parent);
   }
   kind = WindowKind::PushButton;
-  auto* button = new PushButtonWidget(parent);
+  auto* button = new PushButtonWidget(parent, control.exStyle);
   button->setDefault((control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
   return button;
 }
@@ -48,16 +49,18 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent, BaseUnits u
       UseFaceBackground(edit);
     }
     if (!bordered) edit->setFrameShape(QFrame::NoFrame);
+    if (!(control.style & ES_NOHIDESEL)) HideSelectionWithoutFocus(edit);
     edit->document()->setDocumentMargin(1);
     // The default tab stops of an edit: every 32 horizontal dialog units.
     edit->setTabStopDistance(MulDiv(32, units.x, 4));
     return edit;
   }
   kind = WindowKind::SingleLineEdit;
-  auto* edit = new QLineEdit(parent);
+  auto* edit = new SingleLineEditWidget(parent, control.style & ES_NOHIDESEL);
   edit->setReadOnly(readOnly);
   edit->setFrame(bordered);
   if (readOnly) UseFaceBackground(edit);
+  if (!(control.style & ES_NOHIDESEL)) HideSelectionWithoutFocus(edit);
   return edit;
 }
 
@@ -93,6 +96,7 @@ void CreateControl(const ControlTemplate& control, QWidget* dialog, NativeWindow
       break;
   }
   auto* window = new NativeWindow(widget, kind, control.id, control.style, dialogWindow);
+  AnswerFor(widget);
 
   widget->setObjectName(QString::fromLatin1(control.idName));
   widget->setGeometry(ToPixels(control.rect, units));
@@ -117,6 +121,24 @@ void CreateControl(const ControlTemplate& control, QWidget* dialog, NativeWindow
   }
 }
 
+// The field and its label field share a name: the label's text while it has
+// one, else the field's own template name.
+void NameAfterLabel(const ControlTemplate& control, NativeWindow* dialog) {
+  NativeWindow* field = dialog->FindChild(control.id);
+  NativeWindow* labelWindow = dialog->FindChild(control.labelId);
+  auto* label = labelWindow != nullptr ? qobject_cast<QLineEdit*>(labelWindow->widget()) : nullptr;
+  if (field == nullptr || label == nullptr) return;
+  labelWindow->SetAccessibleNameFixed(true);
+  const QString own = ToQString(control.accessibleName != nullptr ? control.accessibleName : "");
+  auto name = [label, fieldWidget = field->widget(), own] {
+    const QString shared = label->text().isEmpty() ? own : label->text();
+    label->setAccessibleName(shared);
+    fieldWidget->setAccessibleName(shared);
+  };
+  name();
+  QObject::connect(label, &QLineEdit::textChanged, field->widget(), name);
+}
+
 Qt::WindowFlags FlagsFor(DWORD style, DWORD exStyle) {
   // A window with its own task-bar button is a normal window to the window
   // manager; the others are dialogs kept above their owner.
@@ -131,6 +153,7 @@ Qt::WindowFlags FlagsFor(DWORD style, DWORD exStyle) {
 }  // namespace
 
 DialogWindow* BuildDialog(const DialogTemplate& dialog, QWidget* owner) {
+  InstallAccessibility();
   auto* window = new DialogWindow(owner);
   window->setWindowFlags(FlagsFor(dialog.style, dialog.exStyle));
   const QFont font = TemplateFont(dialog.fontName, dialog.pointSize);
@@ -144,6 +167,9 @@ DialogWindow* BuildDialog(const DialogTemplate& dialog, QWidget* owner) {
   if (dialog.style & WS_SYSMENU) new WindowMenu(window, dialog.style);
 
   for (const ControlTemplate& control : dialog.controls) CreateControl(control, window, native, units);
+  for (const ControlTemplate& control : dialog.controls) {
+    if (control.labelId != 0) NameAfterLabel(control, native);
+  }
   // Group boxes lie beneath every other control. (The frame class has no
   // meta-object of its own, so it is told apart by its type, not by Qt's
   // cast, which would take every widget for one.)

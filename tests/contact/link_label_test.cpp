@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QToolTip>
 #include <functional>
-#include <vector>
 
 #include "contact/launch.h"
 #include "contact/link_label.h"
@@ -59,18 +58,6 @@ constexpr ControlTemplate kControls[] = {
 constexpr DialogTemplate kLinkTestTemplate = {
     IDD_LINK_TEST, "IDD_LINK_TEST", "Link Test", {0, 0, 300, 180}, 0x80C800C0, 0, "Arial", 10, kControls,
 };
-
-// The program's module with IDD_LINK_TEST added.
-HINSTANCE LinkTestModule() {
-  static const std::vector<const DialogTemplate*> dialogs = [] {
-    std::vector<const DialogTemplate*> all(ResonaxModule()->dialogs.begin(), ResonaxModule()->dialogs.end());
-    all.push_back(&kLinkTestTemplate);
-    return all;
-  }();
-  const ResourceModule* program = ResonaxModule();
-  static const ResourceModule module{dialogs, program->icons, program->strings, program->version, program->cursors};
-  return &module;
-}
 
 // A dialog of the tests' own with two link labels.
 class LinkTestDialog : public CDialog {
@@ -544,6 +531,6 @@ void LinkLabelTest::errorTexts() {
   QCOMPARE(closer.title, QCoreApplication::applicationName());
 }
 
-RESONAX_TEST_MAIN(LinkLabelTest, Environment::OwnDesktop, LinkTestModule())
+RESONAX_TEST_MAIN(LinkLabelTest, Environment::OwnDesktop, ModuleWith(kLinkTestTemplate))
 
 #include "link_label_test.moc"

@@ -109,7 +109,7 @@ void TemplateTest::namesForToolsAndScreenReaders() {
       ++named;
     }
     QCOMPARE(named, 20);  // all but the four result fields and the "Results" group
-    QCOMPARE(Find<QWidget>(window, "IDC_Q")->accessibleName(), QStringLiteral("Amplification factor Q"));
+    QCOMPARE(Find<QWidget>(window, "IDC_Q")->accessibleName(), QStringLiteral("Amplification Factor Q"));
     QCOMPARE(Find<QWidget>(window, "IDC_AMPLITUDE_LABEL")->accessibleName(), QStringLiteral("Applied Force"));
   });
 }

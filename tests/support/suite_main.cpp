@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "platform/cwinapp.h"
 #include "tests/support/desktop_fixture.h"
@@ -31,6 +34,23 @@ int RunSuite(QObject& suite, int argc, char** argv, Environment environment, HIN
   TestApp app;
   AfxWinInit(module, argv[0]);
   return QTest::qExec(&suite, argc, argv);
+}
+
+HINSTANCE ModuleWith(const DialogTemplate& extra) {
+  struct Extended {
+    std::vector<const DialogTemplate*> dialogs;
+    ResourceModule module;
+  };
+  static std::map<const DialogTemplate*, std::unique_ptr<Extended>> made;
+  std::unique_ptr<Extended>& extended = made[&extra];
+  if (extended == nullptr) {
+    const ResourceModule* program = ResonaxModule();
+    extended = std::make_unique<Extended>();
+    extended->dialogs.assign(program->dialogs.begin(), program->dialogs.end());
+    extended->dialogs.push_back(&extra);
+    extended->module = {extended->dialogs, program->icons, program->strings, program->version, program->cursors};
+  }
+  return &extended->module;
 }
 
 }  // namespace gui_test

@@ -22,6 +22,10 @@ enum class Environment {
 int RunSuite(QObject& suite, int argc, char** argv, Environment environment = Environment::AsFound,
              HINSTANCE module = ResonaxModule());
 
+// The program's module with a suite's own dialog template added; made once
+// for each template.
+HINSTANCE ModuleWith(const DialogTemplate& extra);
+
 }  // namespace gui_test
 
 // RESONAX_TEST_MAIN(Suite), or with RunSuite's environment and module after it.
