@@ -20,8 +20,11 @@ namespace {
 
 // Rows are computed and formatted in blocks of a fixed number, several blocks
 // at once on the CPUs the process may use, and written in order. Only the
-// blocks in flight are in memory, whatever the size of the sweep.
-constexpr std::int64_t kBlockRows = 1024;
+// blocks in flight are in memory, whatever the size of the sweep. Each block
+// handed over costs a wake-up of the writer: 2048 rows keep that small on
+// eight CPUs (1024 took half as long again) and 10^7 rows on sixteen under
+// 32 MB (4096 took 40 MB).
+constexpr std::int64_t kBlockRows = 2048;
 // Beyond this many, more workers fill blocks faster than any output takes
 // them, and only add memory.
 constexpr std::int64_t kMostWorkers = 16;
