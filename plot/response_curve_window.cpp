@@ -43,7 +43,7 @@ ResponseCurveWindow::ResponseCurveWindow(QWidget* owner)
   layout->addLayout(bottom);
   connect(m_view, &CurveView::cursorMoved, m_cursorValues, &QLabel::setText);
   connect(m_save, &QPushButton::clicked, this, &ResponseCurveWindow::Save);
-  resize(1000, 860);
+  resize(1000, 940);  // room for the phase axis's title beside its panel
 }
 
 void ResponseCurveWindow::ShowCurve(const calc::ResponseRequest& request) {
