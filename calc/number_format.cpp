@@ -164,21 +164,27 @@ std::string FormatG3(double value) {
 }
 
 std::string TextFormat::Expand(std::initializer_list<FormatArgument> arguments) const {
+  std::string out(Length(arguments), '\0');
+  Write(out.data(), arguments);
+  return out;
+}
+
+std::size_t TextFormat::Length(std::initializer_list<FormatArgument> arguments) const {
   const int given = std::min(count_, static_cast<int>(arguments.size()));
   const FormatArgument* argument = arguments.begin();
-  std::size_t size = length_;
+  std::size_t length = length_;
   for (int i = 0; i < given; ++i)
     if (const auto* label = std::get_if<std::string_view>(&argument[i]); label && !conversions_[i].number)
-      size += label->size();
-  if (size == length_) {  // no labels: the text as it stands, then its numbers
-    std::string out(text_.data(), length_);
-    for (int i = 0; i < given; ++i)
-      if (const auto* number = std::get_if<double>(&argument[i]); number && conversions_[i].number)
-        WriteG3(out.data() + conversions_[i].at, *number);
-    return out;
-  }
-  std::string out(size, '\0');
-  char* p = out.data();
+      length += label->size();
+  return length;
+}
+
+char* TextFormat::Write(char* out, std::initializer_list<FormatArgument> arguments) const {
+  const int given = std::min(count_, static_cast<int>(arguments.size()));
+  const FormatArgument* argument = arguments.begin();
+  // The text between the labels is copied with its fields blank; each field
+  // then moves on by the labels before it.
+  char* p = out;
   std::size_t from = 0;
   for (int i = 0; i < given; ++i)
     if (const auto* label = std::get_if<std::string_view>(&argument[i]); label && !conversions_[i].number) {
@@ -186,17 +192,16 @@ std::string TextFormat::Expand(std::initializer_list<FormatArgument> arguments) 
       p = std::copy(label->begin(), label->end(), p);
       from = conversions_[i].at;
     }
-  std::copy(text_.data() + from, text_.data() + length_, p);
-  // The fields are blank in the copied text; each moves on by the labels before it.
+  char* const end = std::copy(text_.data() + from, text_.data() + length_, p);
   std::size_t shift = 0;
   for (int i = 0; i < given; ++i) {
     if (!conversions_[i].number) {
       if (const auto* label = std::get_if<std::string_view>(&argument[i])) shift += label->size();
     } else if (const auto* number = std::get_if<double>(&argument[i])) {
-      WriteG3(out.data() + conversions_[i].at + shift, *number);
+      WriteG3(out + conversions_[i].at + shift, *number);
     }
   }
-  return out;
+  return end;
 }
 
 }  // namespace calc
