@@ -182,26 +182,23 @@ std::size_t TextFormat::Length(std::initializer_list<FormatArgument> arguments) 
 char* TextFormat::Write(char* out, std::initializer_list<FormatArgument> arguments) const {
   const int given = std::min(count_, static_cast<int>(arguments.size()));
   const FormatArgument* argument = arguments.begin();
-  // The text between the labels is copied with its fields blank; each field
-  // then moves on by the labels before it.
+  // One pass: the text up to each conversion, then its value; a conversion
+  // without its value keeps the text's blank field or empty label.
   char* p = out;
   std::size_t from = 0;
-  for (int i = 0; i < given; ++i)
-    if (const auto* label = std::get_if<std::string_view>(&argument[i]); label && !conversions_[i].number) {
-      p = std::copy(text_.data() + from, text_.data() + conversions_[i].at, p);
-      p = std::copy(label->begin(), label->end(), p);
-      from = conversions_[i].at;
-    }
-  char* const end = std::copy(text_.data() + from, text_.data() + length_, p);
-  std::size_t shift = 0;
   for (int i = 0; i < given; ++i) {
-    if (!conversions_[i].number) {
-      if (const auto* label = std::get_if<std::string_view>(&argument[i])) shift += label->size();
-    } else if (const auto* number = std::get_if<double>(&argument[i])) {
-      WriteG3(out + conversions_[i].at + shift, *number);
+    const Conversion& conversion = conversions_[i];
+    if (conversion.number) {
+      if (const auto* number = std::get_if<double>(&argument[i])) {
+        p = WriteG3(std::copy(text_.data() + from, text_.data() + conversion.at, p), *number);
+        from = conversion.at + kG3Width;
+      }
+    } else if (const auto* label = std::get_if<std::string_view>(&argument[i])) {
+      p = std::copy(label->begin(), label->end(), std::copy(text_.data() + from, text_.data() + conversion.at, p));
+      from = conversion.at;
     }
   }
-  return end;
+  return std::copy(text_.data() + from, text_.data() + length_, p);
 }
 
 }  // namespace calc
