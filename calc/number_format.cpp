@@ -164,10 +164,22 @@ std::string FormatG3(double value) {
 }
 
 std::string TextFormat::Expand(std::initializer_list<FormatArgument> arguments) const {
-  std::string out(Length(arguments), '\0');
-  Write(out.data(), arguments);
+  std::string out(Length(arguments) + kWriteSlack, '\0');
+  out.resize(static_cast<std::size_t>(Write(out.data(), arguments) - out.data()));
   return out;
 }
+
+namespace {
+
+// n bytes copied in whole blocks, fewer calls than exact copies of a few
+// dozen bytes: both sides have a block's room past n.
+char* CopyBlocks(char* to, const char* from, std::size_t n) {
+  constexpr std::size_t kBlock = TextFormat::kWriteSlack;
+  for (std::size_t i = 0; i < n; i += kBlock) std::memcpy(to + i, from + i, kBlock);
+  return to + n;
+}
+
+}  // namespace
 
 std::size_t TextFormat::Length(std::initializer_list<FormatArgument> arguments) const {
   const int given = std::min(count_, static_cast<int>(arguments.size()));
@@ -190,15 +202,15 @@ char* TextFormat::Write(char* out, std::initializer_list<FormatArgument> argumen
     const Conversion& conversion = conversions_[i];
     if (conversion.number) {
       if (const auto* number = std::get_if<double>(&argument[i])) {
-        p = WriteG3(std::copy(text_.data() + from, text_.data() + conversion.at, p), *number);
+        p = WriteG3(CopyBlocks(p, text_.data() + from, conversion.at - from), *number);
         from = conversion.at + kG3Width;
       }
     } else if (const auto* label = std::get_if<std::string_view>(&argument[i])) {
-      p = std::copy(label->begin(), label->end(), std::copy(text_.data() + from, text_.data() + conversion.at, p));
+      p = std::copy(label->begin(), label->end(), CopyBlocks(p, text_.data() + from, conversion.at - from));
       from = conversion.at;
     }
   }
-  return std::copy(text_.data() + from, text_.data() + length_, p);
+  return CopyBlocks(p, text_.data() + from, length_ - from);
 }
 
 }  // namespace calc

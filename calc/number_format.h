@@ -46,6 +46,8 @@ class TextFormat {
   // does not compile.
   static constexpr std::size_t kMaxLength = 256;  // of the text without its labels
   static constexpr int kMaxConversions = 16;
+  // Room that Write needs past the text it writes: it copies whole blocks.
+  static constexpr std::size_t kWriteSlack = 16;
 
   // With form, each character outside the conversions is written as form
   // gives it (labels and numbers are written as they are).
@@ -63,6 +65,7 @@ class TextFormat {
         text_[length_++] = format[i];
       }
     }
+    if (length_ > kMaxLength) throw "a format longer than kMaxLength";
   }
 
   // One argument for each conversion, in order and of its kind; a missing or
@@ -70,7 +73,7 @@ class TextFormat {
   std::string Expand(std::initializer_list<FormatArgument> arguments) const;
 
   // The length of the text that the arguments give, and that text written at
-  // out (which has room for it); returns its end.
+  // out (which has room for it and kWriteSlack bytes more); returns its end.
   std::size_t Length(std::initializer_list<FormatArgument> arguments) const;
   char* Write(char* out, std::initializer_list<FormatArgument> arguments) const;
 
@@ -93,7 +96,7 @@ class TextFormat {
     bool number = false;
   };
 
-  std::array<char, kMaxLength> text_{};
+  std::array<char, kMaxLength + kWriteSlack> text_{};  // a block can be read past its end
   std::size_t length_ = 0;
   std::array<Conversion, kMaxConversions> conversions_{};
   int count_ = 0;

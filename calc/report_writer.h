@@ -31,7 +31,7 @@ class ReportWriter {
 // The format's text for the arguments, through the writer.
 inline void WriteText(ReportWriter& writer, ReportText which, const TextFormat& format,
                       std::initializer_list<FormatArgument> arguments) {
-  writer.EndAt(format.Write(writer.Room(which, format.Length(arguments)), arguments));
+  writer.EndAt(format.Write(writer.Room(which, format.Length(arguments) + TextFormat::kWriteSlack), arguments));
 }
 
 // Fills a ResponseReport, hasForceRatio included.
