@@ -47,7 +47,9 @@ struct FieldBuffer {
   }
 };
 
-[[gnu::cold]] char* Field(char* out, std::string_view text) {
+// The rare fields are kept out of line, so that WriteG3's common path needs
+// no frame for them.
+[[gnu::cold, gnu::noinline]] char* Field(char* out, std::string_view text) {
   FieldBuffer field;
   std::memcpy(field.text(), text.data(), text.size());
   return field.CopyTo(out, text.size());
@@ -56,7 +58,7 @@ struct FieldBuffer {
 // The exact conversion, for a value whose three-digit rounding is too close to
 // call from the scaled approximation: to_chars with a precision is printf's
 // %.3g in the C locale, digit for digit.
-[[gnu::cold]] char* ExactField(char* out, double value) {
+[[gnu::cold, gnu::noinline]] char* ExactField(char* out, double value) {
   FieldBuffer field;
   const auto result = std::to_chars(field.text(), field.text() + kG3Width, value, std::chars_format::general, 3);
   return field.CopyTo(out, static_cast<std::size_t>(result.ptr - field.text()));
