@@ -7,18 +7,9 @@
 #include "calc/constants.h"
 #include "calc/number_format.h"
 #include "calc/parse_number.h"
-#include "calc/result_formats.h"
 #include "calc/sdof_terms.h"
 
 namespace calc {
-namespace {
-
-constexpr TextFormat kPhaseText(kAppliedForcePhaseFormat);
-constexpr TextFormat kResponseText(kAppliedForceResponseFormat);
-constexpr TextFormat kMagnitudeText(kAppliedForceMagnitudeFormat);
-constexpr TextFormat kForceRatioText(kForceRatioFormat);
-
-}  // namespace
 
 ResponseUnits AppliedForceUnits(const ResponseRequest& request) {
   return SystemResponseUnits(UnitAt(kMassUnits, request.massUnit).system);
@@ -66,20 +57,20 @@ AppliedForceValues ComputeAppliedForceValues(int forceUnitIndex, int massUnitInd
   return out;
 }
 
-ResponseReport FormatAppliedForceReport(const AppliedForceValues& v) {
-  // Each text made in its place in the report.
-  return {.phaseText = kPhaseText.Expand({v.phaseRadians, v.phaseDegrees}),
-          .responseText =
-              kResponseText.Expand({v.displacement, UnitSymbol(v.units.displacement), v.velocity,
-                                    UnitSymbol(v.units.velocity), v.acceleration, UnitSymbol(v.units.acceleration)}),
-          .magnitudeText = kMagnitudeText.Expand({v.transferMagnitude}),
-          .hasForceRatio = true,
-          .forceRatioText = kForceRatioText.Expand({v.forceRatio})};
+void WriteAppliedForceReport(const AppliedForceValues& v, const AppliedForceFormats& formats, ReportWriter& writer) {
+  WriteText(writer, ReportText::Phase, formats.phase, {v.phaseRadians, v.phaseDegrees});
+  WriteText(writer, ReportText::Response, formats.response,
+            {v.displacement, UnitSymbol(v.units.displacement), v.velocity, UnitSymbol(v.units.velocity), v.acceleration,
+             UnitSymbol(v.units.acceleration)});
+  WriteText(writer, ReportText::Magnitude, formats.magnitude, {v.transferMagnitude});
+  WriteText(writer, ReportText::ForceRatio, formats.forceRatio, {v.forceRatio});
 }
 
-ResponseReport ComputeAppliedForceResponse(const ResponseRequest& request, const ValidatedInputs& inputs,
-                                           const DerivedQuantities& derived) {
-  return FormatAppliedForceReport(ComputeAppliedForceValues(request, inputs, derived));
+ResponseReport FormatAppliedForceReport(const AppliedForceValues& values) {
+  ResponseReport report;
+  ReportRecordWriter writer(report);
+  WriteAppliedForceReport(values, kPlainResultFormats.appliedForce, writer);
+  return report;
 }
 
 }  // namespace calc

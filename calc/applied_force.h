@@ -4,6 +4,8 @@
 
 #include "calc/catalogue.h"
 #include "calc/records.h"
+#include "calc/report_writer.h"
+#include "calc/result_formats.h"
 
 namespace calc {
 
@@ -32,11 +34,11 @@ AppliedForceValues ComputeAppliedForceValues(const ResponseRequest& request, con
 AppliedForceValues ComputeAppliedForceValues(int forceUnit, int massUnit, double mass, const ValidatedInputs& inputs,
                                              const DerivedQuantities& derived);
 
-ResponseReport FormatAppliedForceReport(const AppliedForceValues& values);
+// The four texts of the numbers, through writer.
+void WriteAppliedForceReport(const AppliedForceValues& values, const AppliedForceFormats& formats,
+                             ReportWriter& writer);
 
-// ComputeAppliedForceValues, then FormatAppliedForceReport: all four texts,
-// hasForceRatio true.
-ResponseReport ComputeAppliedForceResponse(const ResponseRequest& request, const ValidatedInputs& inputs,
-                                           const DerivedQuantities& derived);
+// The same as a record: all four texts, hasForceRatio true.
+ResponseReport FormatAppliedForceReport(const AppliedForceValues& values);
 
 }  // namespace calc

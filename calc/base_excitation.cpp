@@ -4,29 +4,18 @@
 #include <cmath>
 
 #include "calc/catalogue.h"
-#include "calc/number_format.h"
-#include "calc/result_formats.h"
 #include "calc/sdof_terms.h"
 
 namespace calc {
-namespace {
 
-constexpr TextFormat kPhaseText(kBaseExcitationPhaseFormat);
-constexpr TextFormat kResponseText(kBaseExcitationResponseFormat);
-constexpr TextFormat kMagnitudeText(kBaseExcitationMagnitudeFormat);
-
-ResponseReport FormatBaseExcitationReport(const BaseExcitationValues& v) {
-  // Each text made in its place in the report.
-  return {.phaseText = kPhaseText.Expand({v.phaseRadians, v.phaseDegrees}),
-          .responseText =
-              kResponseText.Expand({v.acceleration, UnitSymbol(v.units.acceleration), v.velocity,
-                                    UnitSymbol(v.units.velocity), v.displacement, UnitSymbol(v.units.displacement)}),
-          .magnitudeText = kMagnitudeText.Expand({v.transmissibility}),
-          .hasForceRatio = false,
-          .forceRatioText = {}};
+void WriteBaseExcitationReport(const BaseExcitationValues& v, const BaseExcitationFormats& formats,
+                               ReportWriter& writer) {
+  WriteText(writer, ReportText::Phase, formats.phase, {v.phaseRadians, v.phaseDegrees});
+  WriteText(writer, ReportText::Response, formats.response,
+            {v.acceleration, UnitSymbol(v.units.acceleration), v.velocity, UnitSymbol(v.units.velocity), v.displacement,
+             UnitSymbol(v.units.displacement)});
+  WriteText(writer, ReportText::Magnitude, formats.magnitude, {v.transmissibility});
 }
-
-}  // namespace
 
 ResponseUnits BaseExcitationUnits(const ResponseRequest& request) { return BaseExcitationUnits(request.amplitudeUnit); }
 
@@ -78,11 +67,6 @@ BaseExcitationValues ComputeBaseExcitationValues(int accelUnitIndex, const Valid
   }
   out.units = BaseExcitationUnits(accelUnitIndex);
   return out;
-}
-
-ResponseReport ComputeBaseExcitationResponse(const ResponseRequest& request, const ValidatedInputs& inputs,
-                                             const DerivedQuantities& derived) {
-  return FormatBaseExcitationReport(ComputeBaseExcitationValues(request, inputs, derived));
 }
 
 }  // namespace calc

@@ -4,6 +4,8 @@
 
 #include "calc/catalogue.h"
 #include "calc/records.h"
+#include "calc/report_writer.h"
+#include "calc/result_formats.h"
 
 namespace calc {
 
@@ -31,9 +33,9 @@ BaseExcitationValues ComputeBaseExcitationValues(const ResponseRequest& request,
 BaseExcitationValues ComputeBaseExcitationValues(int accelUnit, const ValidatedInputs& inputs,
                                                  const DerivedQuantities& derived);
 
-// ComputeBaseExcitationValues, then the report of those numbers: three texts,
-// hasForceRatio false, forceRatioText empty.
-ResponseReport ComputeBaseExcitationResponse(const ResponseRequest& request, const ValidatedInputs& inputs,
-                                             const DerivedQuantities& derived);
+// The three texts of the numbers, through writer (a record of them has
+// hasForceRatio false, forceRatioText empty).
+void WriteBaseExcitationReport(const BaseExcitationValues& values, const BaseExcitationFormats& formats,
+                               ReportWriter& writer);
 
 }  // namespace calc

@@ -47,7 +47,9 @@ struct FieldBuffer {
   }
 };
 
-[[gnu::cold]] char* Field(char* out, std::string_view text) {
+// The rare fields are kept out of line, so that WriteG3's common path needs
+// no frame for them.
+[[gnu::cold, gnu::noinline]] char* Field(char* out, std::string_view text) {
   FieldBuffer field;
   std::memcpy(field.text(), text.data(), text.size());
   return field.CopyTo(out, text.size());
@@ -56,7 +58,7 @@ struct FieldBuffer {
 // The exact conversion, for a value whose three-digit rounding is too close to
 // call from the scaled approximation: to_chars with a precision is printf's
 // %.3g in the C locale, digit for digit.
-[[gnu::cold]] char* ExactField(char* out, double value) {
+[[gnu::cold, gnu::noinline]] char* ExactField(char* out, double value) {
   FieldBuffer field;
   const auto result = std::to_chars(field.text(), field.text() + kG3Width, value, std::chars_format::general, 3);
   return field.CopyTo(out, static_cast<std::size_t>(result.ptr - field.text()));
@@ -164,39 +166,53 @@ std::string FormatG3(double value) {
 }
 
 std::string TextFormat::Expand(std::initializer_list<FormatArgument> arguments) const {
+  std::string out(Length(arguments) + kWriteSlack, '\0');
+  out.resize(static_cast<std::size_t>(Write(out.data(), arguments) - out.data()));
+  return out;
+}
+
+namespace {
+
+// n bytes copied in whole blocks, fewer calls than exact copies of a few
+// dozen bytes: both sides have a block's room past n.
+char* CopyBlocks(char* to, const char* from, std::size_t n) {
+  constexpr std::size_t kBlock = TextFormat::kWriteSlack;
+  for (std::size_t i = 0; i < n; i += kBlock) std::memcpy(to + i, from + i, kBlock);
+  return to + n;
+}
+
+}  // namespace
+
+std::size_t TextFormat::Length(std::initializer_list<FormatArgument> arguments) const {
   const int given = std::min(count_, static_cast<int>(arguments.size()));
   const FormatArgument* argument = arguments.begin();
-  std::size_t size = length_;
+  std::size_t length = length_;
   for (int i = 0; i < given; ++i)
     if (const auto* label = std::get_if<std::string_view>(&argument[i]); label && !conversions_[i].number)
-      size += label->size();
-  if (size == length_) {  // no labels: the text as it stands, then its numbers
-    std::string out(text_.data(), length_);
-    for (int i = 0; i < given; ++i)
-      if (const auto* number = std::get_if<double>(&argument[i]); number && conversions_[i].number)
-        WriteG3(out.data() + conversions_[i].at, *number);
-    return out;
-  }
-  std::string out(size, '\0');
-  char* p = out.data();
+      length += label->size();
+  return length;
+}
+
+char* TextFormat::Write(char* out, std::initializer_list<FormatArgument> arguments) const {
+  const int given = std::min(count_, static_cast<int>(arguments.size()));
+  const FormatArgument* argument = arguments.begin();
+  // One pass: the text up to each conversion, then its value; a conversion
+  // without its value keeps the text's blank field or empty label.
+  char* p = out;
   std::size_t from = 0;
-  for (int i = 0; i < given; ++i)
-    if (const auto* label = std::get_if<std::string_view>(&argument[i]); label && !conversions_[i].number) {
-      p = std::copy(text_.data() + from, text_.data() + conversions_[i].at, p);
-      p = std::copy(label->begin(), label->end(), p);
-      from = conversions_[i].at;
-    }
-  std::copy(text_.data() + from, text_.data() + length_, p);
-  // The fields are blank in the copied text; each moves on by the labels before it.
-  std::size_t shift = 0;
   for (int i = 0; i < given; ++i) {
-    if (!conversions_[i].number) {
-      if (const auto* label = std::get_if<std::string_view>(&argument[i])) shift += label->size();
-    } else if (const auto* number = std::get_if<double>(&argument[i])) {
-      WriteG3(out.data() + conversions_[i].at + shift, *number);
+    const Conversion& conversion = conversions_[i];
+    if (conversion.number) {
+      if (const auto* number = std::get_if<double>(&argument[i])) {
+        p = WriteG3(CopyBlocks(p, text_.data() + from, conversion.at - from), *number);
+        from = conversion.at + kG3Width;
+      }
+    } else if (const auto* label = std::get_if<std::string_view>(&argument[i])) {
+      p = std::copy(label->begin(), label->end(), CopyBlocks(p, text_.data() + from, conversion.at - from));
+      from = conversion.at;
     }
   }
-  return out;
+  return CopyBlocks(p, text_.data() + from, length_ - from);
 }
 
 }  // namespace calc

@@ -30,19 +30,28 @@ std::string FormatG3(double value);
 
 using FormatArgument = std::variant<double, std::string_view>;
 
+// How a writer wants a format's own characters (those outside its
+// conversions): the text each becomes. For a format's characters only, all of
+// them ASCII; the compiler applies it once, as it builds the format.
+using LiteralForm = std::string_view (*)(char c);
+
 // A format holding only "%10.3g" (a double argument) and "%s" (a text
 // argument), turned by the compiler into the text it gives with blank number
 // fields and empty labels, and where each conversion's value goes in it; so
-// expanding it is one allocation, a copy of that text between the labels and
-// the numbers written into their fields.
+// expanding it is a copy of that text between the labels and the numbers
+// written into their fields.
 class TextFormat {
  public:
   // Capacities, checked as the compiler builds a format: one that needs more
   // does not compile.
   static constexpr std::size_t kMaxLength = 256;  // of the text without its labels
   static constexpr int kMaxConversions = 16;
+  // Room that Write needs past the text it writes: it copies whole blocks.
+  static constexpr std::size_t kWriteSlack = 16;
 
-  consteval explicit TextFormat(std::string_view format) {
+  // With form, each character outside the conversions is written as form
+  // gives it (labels and numbers are written as they are).
+  consteval explicit TextFormat(std::string_view format, LiteralForm form = nullptr) {
     for (std::size_t i = 0; i < format.size(); ++i) {
       const bool number = Holds(format, i, kNumber);
       if (number || Holds(format, i, kText)) {
@@ -50,15 +59,23 @@ class TextFormat {
         if (number)
           for (std::size_t j = 0; j < kG3Width; ++j) text_[length_++] = ' ';
         i += (number ? kNumber.size() : kText.size()) - 1;
+      } else if (form != nullptr) {
+        for (const char c : form(format[i])) text_[length_++] = c;
       } else {  // any other character, '%' included, is copied
         text_[length_++] = format[i];
       }
     }
+    if (length_ > kMaxLength) throw "a format longer than kMaxLength";
   }
 
   // One argument for each conversion, in order and of its kind; a missing or
   // mismatched one leaves its number field blank or its label empty.
   std::string Expand(std::initializer_list<FormatArgument> arguments) const;
+
+  // The length of the text that the arguments give, and that text written at
+  // out (which has room for it and kWriteSlack bytes more); returns its end.
+  std::size_t Length(std::initializer_list<FormatArgument> arguments) const;
+  char* Write(char* out, std::initializer_list<FormatArgument> arguments) const;
 
  private:
   static constexpr std::string_view kNumber = "%10.3g";
@@ -79,7 +96,7 @@ class TextFormat {
     bool number = false;
   };
 
-  std::array<char, kMaxLength> text_{};
+  std::array<char, kMaxLength + kWriteSlack> text_{};  // a block can be read past its end
   std::size_t length_ = 0;
   std::array<Conversion, kMaxConversions> conversions_{};
   int count_ = 0;

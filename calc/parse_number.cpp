@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/parse_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cstdint>
@@ -26,9 +27,21 @@ struct DecimalPrefix {
   std::size_t length = 0;  // 0: no number
   bool negative = false;
   std::uint64_t digits = 0;  // the mantissa's digits without the point
-  int significant = 0;       // how many digits from the first nonzero one
-  long exponent = 0;         // the value is digits * 10^exponent, when significant <= 19
+  // How many digits from the first nonzero one when that is under 20, else
+  // 20; leading zeros counted too among fewer than 20 digits, as they cannot
+  // push it past 19 then.
+  int significant = 0;
+  long exponent = 0;  // the value is digits * 10^exponent, when significant <= 19
 };
+
+// The digits from the first nonzero one in the mantissa [begin, end), point
+// left out, up to 20.
+[[gnu::cold]] int SignificantDigits(const char* begin, const char* end) {
+  int significant = 0;
+  for (const char* c = begin; c != end && significant < 20; ++c)
+    if (*c != '.') significant += significant != 0 || *c != '0';
+  return significant;
+}
 
 // Inlined: for a short number the call and the returned record cost as much
 // as the scan.
@@ -39,21 +52,20 @@ struct DecimalPrefix {
   const char* c = begin;
   if (c != end && (*c == '+' || *c == '-')) p.negative = *c++ == '-';
   const char* const mantissa = c;
-  for (; c != end && IsDigit(*c); ++c) {
+  for (; c != end && IsDigit(*c); ++c)
     p.digits = p.digits * 10 + static_cast<unsigned>(*c - '0');  // wraps only past 19 digits, then unused
-    p.significant += p.significant != 0 || *c != '0';
-  }
   std::size_t pointLength = 0;
   if (c != end && *c == '.') {
     const char* const fraction = ++c;
-    for (; c != end && IsDigit(*c); ++c) {
-      p.digits = p.digits * 10 + static_cast<unsigned>(*c - '0');
-      p.significant += p.significant != 0 || *c != '0';
-    }
+    for (; c != end && IsDigit(*c); ++c) p.digits = p.digits * 10 + static_cast<unsigned>(*c - '0');
     p.exponent = -(c - fraction);
     pointLength = 1;
   }
-  if (c - mantissa == static_cast<std::ptrdiff_t>(pointLength)) return {};  // no digit
+  const std::ptrdiff_t digitCount = c - mantissa - static_cast<std::ptrdiff_t>(pointLength);
+  if (digitCount == 0) return {};  // no digit
+  // Counted from the first nonzero digit only when leading zeros could matter.
+  p.significant = static_cast<int>(std::min<std::ptrdiff_t>(digitCount, 20));
+  if (digitCount >= 20) p.significant = SignificantDigits(mantissa, c);
   if (c != end && (*c == 'e' || *c == 'E')) {
     const char* e = c + 1;
     bool negativeExponent = false;
@@ -73,6 +85,24 @@ struct DecimalPrefix {
 // Exactly representable powers of ten.
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A number beyond the exact products: more digits or a larger power of ten,
+// or out of range. Kept out of line, so that the common numbers need none of
+// its stack.
+[[gnu::cold, gnu::noinline]] double ParseLongOrOutOfRange(std::string_view number) {
+  // from_chars reads the C locale's grammar, correctly rounded, but takes no
+  // '+' and leaves out-of-range magnitudes to the caller.
+  const std::string_view unsigned_part = number.front() == '+' ? number.substr(1) : number;
+  double value = 0.0;
+  const auto result = std::from_chars(unsigned_part.data(), unsigned_part.data() + unsigned_part.size(), value);
+  if (result.ec == std::errc()) return value;
+  // Overflow and underflow: strtod_l gives the signed infinity or the nearest
+  // subnormal or zero. The prefix holds only sign, digits, point and
+  // exponent, so it can neither see a hexadecimal or written infinity nor
+  // stop early.
+  const std::string copy(number);
+  return strtod_l(copy.c_str(), nullptr, CLocale());
+}
 
 }  // namespace
 
@@ -101,19 +131,7 @@ double ParseNumber(std::string_view text) {
       exact = false;
     if (exact) return prefix.negative ? -value : value;
   }
-  const std::string_view number = text.substr(0, prefix.length);
-  // from_chars reads the C locale's grammar, correctly rounded, but takes no
-  // '+' and leaves out-of-range magnitudes to the caller.
-  const std::string_view unsigned_part = number.front() == '+' ? number.substr(1) : number;
-  double value = 0.0;
-  const auto result = std::from_chars(unsigned_part.data(), unsigned_part.data() + unsigned_part.size(), value);
-  if (result.ec == std::errc()) return value;
-  // Overflow and underflow: strtod_l gives the signed infinity or the nearest
-  // subnormal or zero. The prefix holds only sign, digits, point and
-  // exponent, so it can neither see a hexadecimal or written infinity nor
-  // stop early.
-  const std::string copy(number);
-  return strtod_l(copy.c_str(), nullptr, CLocale());
+  return ParseLongOrOutOfRange(text.substr(0, prefix.length));
 }
 
 }  // namespace calc

@@ -6,21 +6,25 @@
 #include "calc/validation.h"
 
 namespace calc {
-namespace {
 
-ResponseReport Report(const ResponseRequest& request, const ValidatedInputs& inputs) {
+const char* WriteResponse(const ResponseRequest& request, const ResultFormats& formats, ReportWriter& writer) {
+  ValidatedInputs inputs;
+  if (const char* failure = ValidateRequestInto(request, inputs)) return failure;
   const DerivedQuantities derived = DeriveQuantities(inputs);
-  return request.excitation == ExcitationKind::AppliedForce ? ComputeAppliedForceResponse(request, inputs, derived)
-                                                            : ComputeBaseExcitationResponse(request, inputs, derived);
+  if (request.excitation == ExcitationKind::AppliedForce)
+    WriteAppliedForceReport(ComputeAppliedForceValues(request, inputs, derived), formats.appliedForce, writer);
+  else
+    WriteBaseExcitationReport(ComputeBaseExcitationValues(request, inputs, derived), formats.baseExcitation, writer);
+  return nullptr;
 }
 
-}  // namespace
-
 CalculationOutcome CalculateResponse(const ResponseRequest& request) {
-  ValidationResult validation = ValidateRequest(request);
-  if (!validation.passed) return {.succeeded = false, .errorText = std::move(validation.errorText), .report = {}};
-  // The report is built in its place in the outcome, never moved there.
-  return {.succeeded = true, .errorText = {}, .report = Report(request, validation.inputs)};
+  CalculationOutcome outcome;
+  ReportRecordWriter writer(outcome.report);
+  const char* failure = WriteResponse(request, kPlainResultFormats, writer);
+  outcome.succeeded = failure == nullptr;
+  if (!outcome.succeeded) outcome.errorText = failure;
+  return outcome;
 }
 
 }  // namespace calc

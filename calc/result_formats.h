@@ -3,6 +3,8 @@
 // "%s" unit labels in the order the calculation passes them.
 #pragma once
 
+#include "calc/number_format.h"
+
 namespace calc {
 
 inline constexpr char kAppliedForcePhaseFormat[] =
@@ -20,5 +22,31 @@ inline constexpr char kBaseExcitationResponseFormat[] =
     "Response \r\n\r\n Acceleration =\t%10.3g %s \r\n Velocity =\t%10.3g %s \r\n Displacement =\t%10.3g %s";
 inline constexpr char kBaseExcitationMagnitudeFormat[] =
     "Acceleration Transmissibility \r\nMagnitude \r\n\r\n =%10.3g ";
+
+// The formats of each excitation's texts, with their own characters in one
+// writer's form.
+struct AppliedForceFormats {
+  TextFormat phase, response, magnitude, forceRatio;
+};
+struct BaseExcitationFormats {
+  TextFormat phase, response, magnitude;
+};
+struct ResultFormats {
+  AppliedForceFormats appliedForce;
+  BaseExcitationFormats baseExcitation;
+};
+
+consteval ResultFormats MakeResultFormats(LiteralForm form) {
+  return {.appliedForce = {.phase = TextFormat(kAppliedForcePhaseFormat, form),
+                           .response = TextFormat(kAppliedForceResponseFormat, form),
+                           .magnitude = TextFormat(kAppliedForceMagnitudeFormat, form),
+                           .forceRatio = TextFormat(kForceRatioFormat, form)},
+          .baseExcitation = {.phase = TextFormat(kBaseExcitationPhaseFormat, form),
+                             .response = TextFormat(kBaseExcitationResponseFormat, form),
+                             .magnitude = TextFormat(kBaseExcitationMagnitudeFormat, form)}};
+}
+
+// The texts as the form shows them.
+inline constexpr ResultFormats kPlainResultFormats = MakeResultFormats(nullptr);
 
 }  // namespace calc

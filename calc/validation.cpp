@@ -45,17 +45,20 @@ Chain ChainFor(ExcitationKind excitation) {
 
 }  // namespace
 
+const char* ValidateRequestInto(const ResponseRequest& request, ValidatedInputs& inputs) {
+  for (const Check& check : ChainFor(request.excitation).checks) {
+    double& value = inputs.*check.value;
+    value = ParseNumber(request.*check.text);
+    if (!AtLeast(value, check.threshold)) return check.message;
+  }
+  return nullptr;
+}
+
 ValidationResult ValidateRequest(const ResponseRequest& request) {
   ValidationResult result;
-  for (const Check& check : ChainFor(request.excitation).checks) {
-    double& value = result.inputs.*check.value;
-    value = ParseNumber(request.*check.text);
-    if (!AtLeast(value, check.threshold)) {
-      result.errorText = check.message;
-      return result;
-    }
-  }
-  result.passed = true;
+  const char* failure = ValidateRequestInto(request, result.inputs);
+  result.passed = failure == nullptr;
+  if (!result.passed) result.errorText = failure;
   return result;
 }
 

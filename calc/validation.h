@@ -24,6 +24,10 @@ struct ValidationResult {
 // text is parsed only once every earlier check has passed. A NaN fails.
 ValidationResult ValidateRequest(const ResponseRequest& request);
 
+// The same into inputs: nullptr when all four pass, otherwise the first
+// failing check's message (inputs then hold what was read up to it).
+const char* ValidateRequestInto(const ResponseRequest& request, ValidatedInputs& inputs);
+
 // The same chain over numbers already read: the first failing check's
 // message, or nullptr when all four pass.
 const char* FirstFailedCheck(ExcitationKind excitation, const ValidatedInputs& numbers);

@@ -5,7 +5,6 @@
 #include <exception>
 #include <string_view>
 
-#include "calc/response.h"
 #include "cli/json_outcome.h"
 
 namespace cli {
@@ -25,7 +24,7 @@ void AnswerLine(BatchChunk& chunk, BatchLineParser& parser, std::string_view lin
   try {
     const BatchLine parsed = parser.Parse(line);
     if (!parsed.valid) return AnswerInputError(chunk, number, parsed.inputError);
-    AppendOutcomeJson(chunk.out, calc::CalculateResponse(parsed.request));
+    AppendResponseJson(chunk.out, parsed.request);
     chunk.out.Append('\n');
   } catch (const std::exception& error) {
     // Memory or anything else running out on one line costs that line only.

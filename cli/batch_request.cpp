@@ -55,8 +55,10 @@ BatchLineParser::~BatchLineParser() = default;
 BatchLine BatchLineParser::Parse(std::string_view line) {
   BatchLine result;
   Indices indices;
-  if (line.size() > kFastLineBytes || std::memchr(line.data(), '\0', line.size()) != nullptr ||
-      !ReadRequest(simdjson_->parser, line, result.request, indices))
+  // simdjson refuses a NUL byte anywhere (in a string as an unescaped control
+  // character, elsewhere as no JSON at all), so such a line reaches the
+  // diagnosis too.
+  if (line.size() > kFastLineBytes || !ReadRequest(simdjson_->parser, line, result.request, indices))
     return DiagnoseBatchLine(line);
   result.inputError = ApplyIndices(indices, result.request);
   result.valid = result.inputError.empty();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "calc/response.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -40,6 +42,14 @@ constexpr std::array<Escaped, 128> kAscii = [] {
   shortEscape('\\', '\\');
   return table;
 }();
+
+// A character of a result format as a string literal holds it; ASCII only.
+constexpr std::string_view JsonForm(char c) {
+  const Escaped& escaped = kAscii.at(static_cast<unsigned char>(c));
+  return {escaped.bytes, escaped.length};
+}
+
+constexpr calc::ResultFormats kJsonResultFormats = calc::MakeResultFormats(JsonForm);
 
 // The most a byte of text becomes, and how far past it an entry is copied.
 constexpr std::size_t kMostPerByte = 6;
@@ -154,6 +164,46 @@ std::string Text(Append append) {
   return out.Take();
 }
 
+// The report object around the texts, each text's key written as it starts;
+// the texts come in the report's order.
+class ReportJsonWriter final : public calc::ReportWriter {
+ public:
+  explicit ReportJsonWriter(TextBuffer& out) : out_(out) {}
+
+  char* Room(calc::ReportText which, std::size_t most) override {
+    static constexpr std::string_view kKeys[] = {
+        R"({"succeeded":true,"report":{"phaseText":")",
+        R"(","responseText":")",
+        R"(","magnitudeText":")",
+        R"(","hasForceRatio":true,"forceRatioText":")",
+    };
+    const std::string_view key = kKeys[static_cast<int>(which)];
+    hasForceRatio_ = which == calc::ReportText::ForceRatio;
+    char* at = out_.Room(key.size() + most);
+    std::memcpy(at, key.data(), key.size());
+    return at + key.size();
+  }
+  void EndAt(char* end) override { out_.EndAt(end); }
+
+  // A text escaped as it is written.
+  void WriteEscaped(calc::ReportText which, std::string_view text) {
+    EndAt(cli::WriteEscaped(Room(which, kMostPerByte * text.size() + kCopied), text));
+  }
+
+  // The end of the last text and of the object.
+  void Finish() { out_.Append(hasForceRatio_ ? R"("}})" : R"(","hasForceRatio":false,"forceRatioText":""}})"); }
+
+ private:
+  TextBuffer& out_;
+  bool hasForceRatio_ = false;
+};
+
+void AppendErrorTextJson(TextBuffer& out, std::string_view message) {
+  out.Append(R"({"succeeded":false,"errorText":)");
+  AppendJsonString(out, message);
+  out.Append('}');
+}
+
 }  // namespace
 
 void AppendJsonString(TextBuffer& out, std::string_view text) {
@@ -165,23 +215,21 @@ void AppendJsonString(TextBuffer& out, std::string_view text) {
 }
 
 void AppendOutcomeJson(TextBuffer& out, const calc::CalculationOutcome& outcome) {
-  if (!outcome.succeeded) {
-    out.Append(R"({"succeeded":false,"errorText":)");
-    AppendJsonString(out, outcome.errorText);
-    out.Append('}');
-    return;
-  }
+  if (!outcome.succeeded) return AppendErrorTextJson(out, outcome.errorText);
   const calc::ResponseReport& report = outcome.report;
-  out.Append(R"({"succeeded":true,"report":{"phaseText":)");
-  AppendJsonString(out, report.phaseText);
-  out.Append(R"(,"responseText":)");
-  AppendJsonString(out, report.responseText);
-  out.Append(R"(,"magnitudeText":)");
-  AppendJsonString(out, report.magnitudeText);
-  out.Append(report.hasForceRatio ? R"(,"hasForceRatio":true,"forceRatioText":)"
-                                  : R"(,"hasForceRatio":false,"forceRatioText":)");
-  AppendJsonString(out, report.forceRatioText);
-  out.Append("}}");
+  ReportJsonWriter writer(out);
+  writer.WriteEscaped(calc::ReportText::Phase, report.phaseText);
+  writer.WriteEscaped(calc::ReportText::Response, report.responseText);
+  writer.WriteEscaped(calc::ReportText::Magnitude, report.magnitudeText);
+  if (report.hasForceRatio) writer.WriteEscaped(calc::ReportText::ForceRatio, report.forceRatioText);
+  writer.Finish();
+}
+
+void AppendResponseJson(TextBuffer& out, const calc::ResponseRequest& request) {
+  ReportJsonWriter writer(out);
+  if (const char* failure = calc::WriteResponse(request, kJsonResultFormats, writer))
+    return AppendErrorTextJson(out, failure);
+  writer.Finish();
 }
 
 std::string OutcomeJsonText(const calc::CalculationOutcome& outcome) {

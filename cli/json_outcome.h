@@ -17,6 +17,10 @@ namespace cli {
 void AppendOutcomeJson(TextBuffer& out, const calc::CalculationOutcome& outcome);
 std::string OutcomeJsonText(const calc::CalculationOutcome& outcome);
 
+// The outcome of the request, the same bytes, with the core writing its texts
+// straight into out, their own characters escaped as the compiler built them.
+void AppendResponseJson(TextBuffer& out, const calc::ResponseRequest& request);
+
 // {"succeeded":false,"inputError":message}, on one line.
 void AppendInputErrorJson(TextBuffer& out, std::string_view message);
 std::string InputErrorJsonText(std::string_view message);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -101,6 +102,24 @@ TEST(TextFormat, ExpandsNumbersAndLabelsInOrder) {
       kNumbersAndLabels.Expand({std::string_view("x"), 0.5, std::string_view("mm"), -2e-300, std::string_view("")}),
       "x =       0.5 mm \r\n =   -2e-300");
   EXPECT_EQ(TextFormat("no conversions 100%").Expand({}), "no conversions 100%");
+}
+
+constexpr auto kAsciiCharacters = [] {
+  std::array<char, 128> characters{};
+  for (int c = 0; c < 128; ++c) characters[c] = static_cast<char>(c);
+  return characters;
+}();
+
+// A line break as the two characters "\n", tabs as "\t", the rest as they are.
+constexpr std::string_view Escaped(char c) {
+  return c == '\n' ? "\\n" : c == '\t' ? "\\t" : std::string_view(&kAsciiCharacters[c], 1);
+}
+
+// Only the format's own characters take the form; labels and numbers are
+// written as they are, and a field is where the form put it.
+TEST(TextFormat, WritesItsOwnCharactersInTheGivenForm) {
+  constexpr TextFormat kFormat("\tx =%10.3g %s\n =\t%10.3g", Escaped);
+  EXPECT_EQ(kFormat.Expand({0.5, std::string_view("m\tm"), -2e-300}), "\\tx =       0.5 m\tm\\n =\\t   -2e-300");
 }
 
 TEST(TextFormat, LeavesAFieldBlankAndALabelEmptyWithoutItsArgument) {

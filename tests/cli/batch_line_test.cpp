@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fast reader of batch lines against the diagnosing one, whose answers
 // (messages, byte positions, values) are the batch's: on the awkward lines
-// and on many lines made by damaging good ones. And the JSON strings written
+// and on many lines made by damaging good ones. The JSON strings written
 // against nlohmann's, whose output the batch's used to be, invalid UTF-8
-// included.
+// included; the outcomes the core writes straight into the batch's buffer
+// against those of its records.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 
 #include "cli/batch_line_diagnosis.h"
 #include "cli/batch_request.h"
+#include "calc/response.h"
 #include "cli/json_outcome.h"
 
 namespace {
@@ -191,6 +193,33 @@ TEST(JsonString, WritesWhatNlohmannWrites) {
   for (const std::string& text :
        {std::string(), std::string("\xe2\x82\xac\xf0\x9f\x98\x80 ok"), std::string(40, '\xe9'), std::string(33, '\r')})
     EXPECT_EQ(cli::JsonStringLiteral(text), NlohmannLiteral(text)) << ::testing::PrintToString(text);
+}
+
+// Every unit of both excitations, numbers of every kind, each failure; the
+// texts' own characters are escaped by the compiler, the labels and numbers
+// not at all, so every label must be one that needs no escape.
+TEST(OutcomeJson, WrittenByTheCoreIsTheRecordsOwn) {
+  const std::vector<std::vector<std::string>> texts = {{"7.5", "12.5", "9", "2.5", "1.75"},
+                                                       {"0.5", "1", "1", "1e-40", "1e300"},
+                                                       {"1e300", "1e-300", "1e300", "1e300", "1e-300"},
+                                                       {"0.4", "1", "1", "1", "1"},
+                                                       {"1", "0", "1", "1", "1"},
+                                                       {"1", "1", "0", "1", "1"},
+                                                       {"1", "1", "1", "0", "1"},
+                                                       {"2", "3", "4", "5", "0"}};
+  cli::TextBuffer out;
+  for (const calc::ExcitationKind excitation :
+       {calc::ExcitationKind::AppliedForce, calc::ExcitationKind::BaseExcitation})
+    for (int amplitudeUnit = 0; amplitudeUnit < 4; ++amplitudeUnit)
+      for (int massUnit = -1; massUnit < 3; ++massUnit)
+        for (const std::vector<std::string>& t : texts) {
+          if (excitation == calc::ExcitationKind::AppliedForce && (amplitudeUnit > 1 || massUnit < 0)) continue;
+          const calc::ResponseRequest request{excitation, t[0], t[1], t[2], t[3], t[4], amplitudeUnit, massUnit};
+          out.Clear();
+          cli::AppendResponseJson(out, request);
+          ASSERT_EQ(out.view(), cli::OutcomeJsonText(calc::CalculateResponse(request)))
+              << static_cast<int>(excitation) << " " << amplitudeUnit << " " << massUnit << " " << t[0];
+        }
 }
 
 }  // namespace
