@@ -24,24 +24,50 @@ inline std::string PrintfG3(double value) {
   return text;
 }
 
-// Calls mismatch(value, written, expected) where the writer and printf differ;
-// returns how many values it checked.
-struct G3Check {
+// How many values a check saw and how many it found wrong, with the first of
+// those: its bits, the writer's text and the reference's.
+struct Disagreements {
   long checked = 0;
   long mismatches = 0;
   std::string firstMismatch;
 
-  void operator()(double value) {
+  // Counts the value, and records it when the writer's text is wrong.
+  void Count(double value, bool right, const std::string& written, const char* reference, const std::string& expected,
+             const char* remark = "") {
     ++checked;
+    if (right || mismatches++ != 0) return;
+    char bits[48];
+    std::snprintf(bits, sizeof bits, "%a", value);
+    firstMismatch = std::string(bits) + ": \"" + written + "\", " + reference + " \"" + expected + '"' + remark;
+  }
+};
+
+// The main of a by-hand agreement program, "NAME COUNT [SEED]": feeds
+// samples(seed, count, check) to a Check, prints the counts and the first
+// disagreement with the reference, and fails on any.
+template <class Check, class Samples>
+int RunAgreement(int argc, char** argv, const char* reference, const Samples& samples) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s COUNT [SEED]\n", argv[0]);
+    return 2;
+  }
+  const long count = std::atol(argv[1]);
+  const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  Check check;
+  samples(seed, count, check);
+  std::printf("%ld doubles checked, %ld disagree with %s\n", check.checked, check.mismatches, reference);
+  if (check.mismatches != 0) std::printf("first: %s\n", check.firstMismatch.c_str());
+  return check.mismatches == 0 ? 0 : 1;
+}
+
+// The writer against printf.
+struct G3Check : Disagreements {
+  void operator()(double value) {
     char written[kG3Width];
     WriteG3(written, value);
     const std::string expected = PrintfG3(value);
-    if (expected.size() == kG3Width && std::memcmp(written, expected.data(), kG3Width) == 0) return;
-    if (mismatches++ == 0) {
-      char bits[48];
-      std::snprintf(bits, sizeof bits, "%a", value);
-      firstMismatch = std::string(bits) + ": \"" + std::string(written, kG3Width) + "\", printf \"" + expected + '"';
-    }
+    Count(value, expected.size() == kG3Width && std::memcmp(written, expected.data(), kG3Width) == 0,
+          std::string(written, kG3Width), "printf", expected);
   }
 };
 

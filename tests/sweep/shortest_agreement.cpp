@@ -6,26 +6,17 @@
 // COUNT / 10,000 decimals for each count of digits and exponent, every whole
 // number below 10^8 and every power and limit, prints the counts and the first
 // disagreement, and fails on any.
-#include <cstdio>
-#include <cstdlib>
-
 #include "tests/sweep/shortest_samples.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s COUNT [SEED]\n", argv[0]);
-    return 2;
-  }
-  const long count = std::atol(argv[1]);
-  const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-  sweep::testing::ShortestCheck check;
-  sweep::testing::RandomBitPatterns(seed, count, check);
-  sweep::testing::RandomDecimals(seed, count, check);
-  sweep::testing::WholeNumbers(seed, count, check);
-  sweep::testing::EveryDigitCountAndExponent(seed, count / 10'000 + 1, check);
-  sweep::testing::EveryWholeNumberBelow(100'000'000, check);
-  sweep::testing::SpecialValues(check);
-  std::printf("%ld doubles checked, %ld disagree with std::to_chars\n", check.checked, check.mismatches);
-  if (check.mismatches != 0) std::printf("first: %s\n", check.firstMismatch.c_str());
-  return check.mismatches == 0 ? 0 : 1;
+  using namespace sweep::testing;
+  return calc::testing::RunAgreement<ShortestCheck>(argc, argv, "std::to_chars",
+                                                    [](std::uint64_t seed, long count, ShortestCheck& check) {
+                                                      RandomBitPatterns(seed, count, check);
+                                                      RandomDecimals(seed, count, check);
+                                                      WholeNumbers(seed, count, check);
+                                                      EveryDigitCountAndExponent(seed, count / 10'000 + 1, check);
+                                                      EveryWholeNumberBelow(100'000'000, check);
+                                                      SpecialValues(check);
+                                                    });
 }

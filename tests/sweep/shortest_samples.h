@@ -31,15 +31,10 @@ inline std::string ToCharsShortest(double value) {
   return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
-// Counts the values where the writer and std::to_chars differ, or where the
-// writer touched a byte beyond the room it may use.
-struct ShortestCheck {
-  long checked = 0;
-  long mismatches = 0;
-  std::string firstMismatch;
-
+// The writer against std::to_chars; also wrong when it touched a byte beyond
+// the room it may use.
+struct ShortestCheck : calc::testing::Disagreements {
   void operator()(double value) {
-    ++checked;
     constexpr char kUntouched = '\x7f';
     char buffer[kShortestNumberRoom + 16];
     std::memset(buffer, kUntouched, sizeof buffer);
@@ -47,13 +42,8 @@ struct ShortestCheck {
     bool roomKept = true;
     for (std::size_t i = kShortestNumberRoom; i < sizeof buffer; ++i) roomKept = roomKept && buffer[i] == kUntouched;
     const std::string expected = ToCharsShortest(value);
-    if (written == expected && roomKept) return;
-    if (mismatches++ == 0) {
-      char bits[48];
-      std::snprintf(bits, sizeof bits, "%a", value);
-      firstMismatch = std::string(bits) + ": \"" + written + "\", std::to_chars \"" + expected + '"' +
-                      (roomKept ? "" : ", written beyond its room");
-    }
+    Count(value, written == expected && roomKept, written, "std::to_chars", expected,
+          roomKept ? "" : ", written beyond its room");
   }
 };
 
